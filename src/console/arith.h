@@ -1,0 +1,59 @@
+// The arithmetic model: stored reals are float, expressions are evaluated in
+// long double (x87 extended, 64-bit significand), and every fault of the
+// program is found by the checks in this module, never by FPU traps.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <source_location>
+
+#include "console/fault.h"
+
+namespace toecalc {
+
+using Ext = long double;
+
+static_assert(std::numeric_limits<Ext>::digits == 64,
+              "long double must be the 80-bit extended format");
+static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE single");
+
+using Where = std::source_location;
+
+// Rounds an intermediate to single precision where a value is stored;
+// a value beyond the float range (or not a number) is "Overflow".
+float Store(Ext value, Where where = Where::current());
+
+// a / b. A zero divisor is "Division by zero" for a non-zero dividend and
+// "Overflow" for 0 / 0.
+Ext Div(Ext a, Ext b, Where where = Where::current());
+
+// Square root; a negative argument is "Illegal function call".
+Ext Sqrt(Ext x, Where where = Where::current());
+
+// base ^ exponent. A negative base with a fractional exponent, or zero to a
+// negative power, is "Illegal function call". The result is not range
+// checked: only a store is.
+Ext Pow(Ext base, Ext exponent, Where where = Where::current());
+
+// e ^ x, not range checked (the store of the result is).
+Ext Exp(Ext x);
+
+// Sine and cosine; an argument beyond 2^31 in magnitude has no significant
+// digit left and is "Illegal function call".
+Ext Sin(Ext x, Where where = Where::current());
+Ext Cos(Ext x, Where where = Where::current());
+
+// Arctangent in radians.
+Ext Atan(Ext x);
+
+// Whole-number conversion of array bounds and subscripts: round half to even;
+// outside -32768..32767 it is "Overflow".
+int ToWhole(Ext x, Where where = Where::current());
+
+// An array of `count` elements of `element_bytes` each may occupy at most
+// 65,536 bytes; `upper` below `lower` or a larger array is
+// "Subscript out of range".
+void CheckArray(int lower, int upper, int dimensions, int element_bytes,
+                Where where = Where::current());
+
+}  // namespace toecalc

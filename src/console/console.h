@@ -1,0 +1,54 @@
+// The console operations: the only way dialogs print and read.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/fault.h"
+#include "console/frontend.h"
+#include "console/screen.h"
+
+namespace toecalc {
+
+class Console {
+ public:
+  explicit Console(Frontend& frontend);
+
+  Screen& screen() { return screen_; }
+  Frontend& frontend() { return frontend_; }
+
+  void SetUpScreen();
+  void ClearScreen();
+  void MoveCursor(int row, int col);
+
+  // `text` is UTF-8. The line-fitting rule applies.
+  void PrintText(std::string_view text, bool line_end);
+  void PrintFree(float value, bool line_end);
+  // No line-fitting: written at the cursor, wrapping.
+  void PrintPicture(std::string_view picture, float value, bool line_end);
+
+  // Prompt, "? ", the typed line; re-asks on "Redo from start" / "Overflow".
+  float InputReal(std::string_view prompt);
+  std::u32string ReadKeys(int n);
+
+  [[noreturn]] void EndProgram();
+
+  // Shorthands used by every dialog.
+  void Line(std::string_view text = {}) { PrintText(text, true); }
+  void BlankLines(int count);
+  void SpaceLine() { PrintText(" ", true); }
+
+  // The endings of a run, called once at the top of the program.
+  void ReportFault(const Fault& fault);  // the fault stop, steps 1-4
+  void ReportBreak();                    // "*Break*" and the wait
+  void Shutdown();                       // give the screen back
+
+ private:
+  void WriteFitted(const std::u32string& item);
+  void Present() { frontend_.Present(); }
+
+  Frontend& frontend_;
+  Screen screen_;
+};
+
+}  // namespace toecalc

@@ -1,0 +1,39 @@
+// Faults end the program through the fault stop; they travel to the top of
+// the program as exceptions and no dialog catches them.
+#pragma once
+
+#include <cstdint>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+namespace toecalc {
+
+enum class FaultKind {
+  DivisionByZero,
+  Overflow,
+  IllegalFunctionCall,
+  SubscriptOutOfRange,
+  OutOfMemory,
+};
+
+// The English message of the report row.
+std::string_view FaultMessage(FaultKind kind);
+
+struct Fault {
+  FaultKind kind;
+  // The code location of the failing step: shown as SSSS:OOOO in the report.
+  std::uint16_t segment;
+  std::uint16_t offset;
+};
+
+// Builds the fault for the failing step at `where` (file and line decide the
+// code location, so the same step always reports the same address).
+Fault MakeFault(FaultKind kind, std::source_location where);
+
+[[noreturn]] void RaiseFault(FaultKind kind, std::source_location where);
+
+// "hhhh:hhhh", upper-case hexadecimal.
+std::string FaultAddress(const Fault& fault);
+
+}  // namespace toecalc

@@ -1,0 +1,1 @@
+// The ncursesw front end is built in its own change.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "console/console.h"
+
+namespace toecalc {
+
+// The whole run: start, title, menu, dispatch; restarts on a code outside
+// 1-7. Never returns normally: it ends by one of the exceptions of a run.
+[[noreturn]] void RunProgram(Console& con);
+
+// Runs `body` and turns the way it ended into the exit status:
+// 0 normal end, 1 fault stop, 2 input ran out (stream mode), 130 break key.
+// The fault stop and the break report are shown here.
+int RunGuarded(Console& con, const std::function<void()>& body);
+
+}  // namespace toecalc
