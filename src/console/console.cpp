@@ -1,0 +1,99 @@
+#include "console/console.h"
+
+#include "console/formats.h"
+#include "console/number_reader.h"
+#include "console/utf8.h"
+
+namespace toecalc {
+
+namespace {
+constexpr std::u32string_view kInputMarker = U"? ";
+constexpr std::string_view kHitAnyKey = "Hit any key to return to system";
+}  // namespace
+
+Console::Console(Frontend& frontend) : frontend_(frontend) { frontend_.Attach(screen_); }
+
+void Console::SetUpScreen() {
+  // The front end already shows the 80x30 black-on-white screen; what is
+  // left of setting it up is an empty screen with the cursor home.
+  screen_.Clear();
+}
+
+void Console::ClearScreen() { screen_.Clear(); }
+
+void Console::MoveCursor(int row, int col) { screen_.MoveCursor(row, col); }
+
+void Console::WriteFitted(const std::u32string& item) {
+  // An item that does not fit into the columns left starts a new row,
+  // unless the cursor is already in column 1 (it would not fit there either).
+  if (static_cast<int>(item.size()) > screen_.ColumnsLeft() && screen_.col() != 1) {
+    screen_.LineEnd();
+  }
+  screen_.Write(item);
+}
+
+void Console::PrintText(std::string_view text, bool line_end) {
+  WriteFitted(FromUtf8(text));
+  if (line_end) screen_.LineEnd();
+}
+
+void Console::PrintFree(float value, bool line_end) {
+  WriteFitted(FromUtf8(FreeFormat(value)));
+  if (line_end) screen_.LineEnd();
+}
+
+void Console::PrintPicture(std::string_view picture, float value, bool line_end) {
+  screen_.Write(FromUtf8(PictureFormat(picture, value)));
+  if (line_end) screen_.LineEnd();
+}
+
+void Console::BlankLines(int count) {
+  for (int i = 0; i < count; ++i) screen_.LineEnd();
+}
+
+float Console::InputReal(std::string_view prompt) {
+  const std::u32string prompt_text = FromUtf8(prompt);
+  for (;;) {
+    screen_.Write(prompt_text);
+    screen_.Write(kInputMarker);
+    const ReadResult read = ReadNumber(frontend_.ReadLine());
+    if (read.status == ReadStatus::kOk) return read.value;
+    // One empty row after the typed line, the reason, and the same prompt.
+    screen_.LineEnd();
+    if (read.status == ReadStatus::kOverflow) PrintText("Overflow", true);
+    PrintText("Redo from start", true);
+  }
+}
+
+std::u32string Console::ReadKeys(int n) { return frontend_.ReadKeys(n); }
+
+void Console::EndProgram() { throw ProgramEnd{0}; }
+
+void Console::ReportFault(const Fault& fault) {
+  screen_.LineEnd();
+  std::string row(FaultMessage(fault.kind));
+  row += " in module QUNDRAL  at address ";
+  row += FaultAddress(fault);
+  screen_.Write(FromUtf8(row));
+  if (!frontend_.Interactive()) return;  // nobody there to press a key
+  screen_.LineEnd();
+  screen_.LineEnd();
+  screen_.Write(FromUtf8(kHitAnyKey));
+  Present();
+  frontend_.WaitForAnyKey();
+  screen_.LineEnd();
+}
+
+void Console::ReportBreak() {
+  screen_.Write(U"*Break*");
+  screen_.LineEnd();
+  screen_.Write(FromUtf8(kHitAnyKey));
+  if (!frontend_.Interactive()) return;
+  Present();
+  frontend_.WaitForAnyKey();
+  screen_.LineEnd();
+}
+
+void Console::Shutdown() { frontend_.Shutdown(); }
+
+}  // namespace toecalc

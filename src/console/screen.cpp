@@ -1,0 +1,76 @@
+#include "console/screen.h"
+
+#include <algorithm>
+
+namespace toecalc {
+
+Screen::Screen() {
+  for (auto& row : cells_) row.fill(U' ');
+}
+
+void Screen::Clear() {
+  if (sink_ != nullptr) sink_->ScreenCleared(*this);
+  for (auto& row : cells_) row.fill(U' ');
+  SetCursor(1, 1, false);
+}
+
+void Screen::MoveCursor(int row, int col) {
+  SetCursor(std::clamp(row, 1, kRows), std::clamp(col, 1, kCols), false);
+}
+
+void Screen::SetCursor(int row, int col, bool past_end) {
+  row_ = row;
+  col_ = col;
+  past_end_ = past_end;
+  ++version_;
+}
+
+void Screen::Put(char32_t ch) {
+  if (past_end_) LineEnd();  // wrap after column 80
+  cells_[row_ - 1][col_ - 1] = ch;
+  if (col_ == kCols) {
+    past_end_ = true;
+  } else {
+    ++col_;
+  }
+  ++version_;
+}
+
+void Screen::Write(std::u32string_view text) {
+  for (char32_t ch : text) Put(ch);
+}
+
+void Screen::LineEnd() {
+  past_end_ = false;
+  col_ = 1;
+  if (row_ >= kScrollRows) {
+    ScrollUp();
+    row_ = kScrollRows;
+  } else {
+    ++row_;
+  }
+  ++version_;
+}
+
+void Screen::ScrollUp() {
+  if (sink_ != nullptr) sink_->RowScrolledOff(RowText(1));
+  for (int r = 0; r + 1 < kScrollRows; ++r) cells_[r] = cells_[r + 1];
+  cells_[kScrollRows - 1].fill(U' ');
+  ++version_;
+}
+
+std::u32string Screen::RowText(int row) const {
+  const auto& cells = cells_[row - 1];
+  int len = kCols;
+  while (len > 0 && cells[len - 1] == U' ') --len;
+  return std::u32string(cells.begin(), cells.begin() + len);
+}
+
+int Screen::LastUsedRow() const {
+  for (int r = kRows; r >= 1; --r) {
+    if (!RowText(r).empty()) return r;
+  }
+  return 0;
+}
+
+}  // namespace toecalc

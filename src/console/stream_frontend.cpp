@@ -1,0 +1,195 @@
+#include "console/stream_frontend.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "console/echo.h"
+#include "console/line_editor.h"
+#include "console/utf8.h"
+
+namespace toecalc {
+
+namespace {
+constexpr long kEnd = -1;
+constexpr long kLineEnd = '\n';
+constexpr char32_t kReplacement = 0xFFFD;
+}  // namespace
+
+StreamFrontend::StreamFrontend(ByteSource& in, ByteSink& out) : in_(in), out_(out) {}
+
+void StreamFrontend::Attach(Screen& screen) {
+  Frontend::Attach(screen);
+  screen.SetSink(this);
+}
+
+// One code point of UTF-8; an invalid byte is U+FFFD and only that byte is
+// consumed. CR LF folds into one line end.
+long StreamFrontend::Decode() {
+  auto get = [this] {
+    if (pushed_byte_ != -2) {
+      const int b = pushed_byte_;
+      pushed_byte_ = -2;
+      return b;
+    }
+    return in_.Get();
+  };
+  const int b0 = get();
+  if (b0 < 0) return kEnd;
+  if (b0 == '\r') {
+    const int b1 = get();
+    if (b1 == '\n') return kLineEnd;
+    if (b1 >= 0) pushed_byte_ = b1;
+    return '\r';
+  }
+  if (b0 < 0x80) return b0;
+  int extra;
+  long cp;
+  long min;
+  if ((b0 & 0xE0) == 0xC0) {
+    extra = 1, cp = b0 & 0x1F, min = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    extra = 2, cp = b0 & 0x0F, min = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    extra = 3, cp = b0 & 0x07, min = 0x10000;
+  } else {
+    return kReplacement;
+  }
+  for (int k = 0; k < extra; ++k) {
+    const int b = get();
+    if (b < 0 || (b & 0xC0) != 0x80) {
+      // Not a continuation: it starts the next character.
+      if (b >= 0) pushed_byte_ = b;
+      return kReplacement;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
+  return cp;
+}
+
+long StreamFrontend::Peek() {
+  if (pending_ == -2) pending_ = Decode();
+  return pending_;
+}
+
+long StreamFrontend::Next() {
+  const long c = Peek();
+  if (c != kEnd) pending_ = -2;
+  return c;
+}
+
+void StreamFrontend::WaitingForInput() {
+  // Someone typing at a terminal should see the transcript so far.
+  if (in_.IsTerminal()) out_.Flush();
+}
+
+std::u32string StreamFrontend::ReadLine() {
+  WaitingForInput();
+  if (Peek() == kEnd) throw InputEnded{};
+  std::u32string line;
+  for (long c = Next(); c != kEnd && c != kLineEnd; c = Next()) {
+    // The terminal refuses keys beyond the limit; so does the stream.
+    if (line.size() < LineEditor::kMaxLength) line.push_back(static_cast<char32_t>(c));
+  }
+  LineEcho echo(*screen_);
+  echo.Show(line, line.size());
+  echo.Finish();
+  return line;
+}
+
+std::u32string StreamFrontend::ReadKeys(int n) {
+  WaitingForInput();
+  struct RawGuard {
+    ByteSource& in;
+    explicit RawGuard(ByteSource& s) : in(s) { if (in.IsTerminal()) in.SetRawMode(true); }
+    ~RawGuard() { if (in.IsTerminal()) in.SetRawMode(false); }
+  } raw(in_);
+  while (Peek() == kLineEnd) Next();
+  std::u32string keys;
+  while (static_cast<int>(keys.size()) < n) {
+    const long c = Next();
+    if (c == kEnd) throw InputEnded{};
+    keys.push_back(static_cast<char32_t>(c));
+  }
+  if (Peek() == kLineEnd) Next();
+  return keys;
+}
+
+void StreamFrontend::WriteRow(std::u32string_view row) {
+  std::string bytes = ToUtf8(row);
+  bytes.push_back('\n');
+  out_.Write(bytes);
+}
+
+void StreamFrontend::RowScrolledOff(std::u32string_view row) { WriteRow(row); }
+
+void StreamFrontend::ScreenCleared(const Screen& screen) {
+  const int last = screen.LastUsedRow();
+  if (last == 0) return;
+  for (int r = 1; r <= last; ++r) WriteRow(screen.RowText(r));
+  out_.Write("\f\n");
+}
+
+void StreamFrontend::Shutdown() {
+  if (screen_ != nullptr) {
+    ScreenCleared(*screen_);
+    screen_->SetSink(nullptr);
+  }
+  out_.Flush();
+}
+
+// --- standard input and output ------------------------------------------
+
+struct FdSource::SavedTermios {
+  termios mode;
+};
+
+FdSource::FdSource(int fd) : fd_(fd), terminal_(isatty(fd) == 1) {}
+
+FdSource::~FdSource() {
+  SetRawMode(false);
+  delete saved_;
+}
+
+int FdSource::Get() {
+  if (pos_ == len_) {
+    ssize_t got;
+    do {
+      got = read(fd_, buf_, raw_ ? 1 : sizeof buf_);
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+      len_ = pos_ = 0;
+      return -1;
+    }
+    len_ = got;
+    pos_ = 0;
+  }
+  return buf_[pos_++];
+}
+
+void FdSource::SetRawMode(bool raw) {
+  if (!terminal_ || raw == raw_) return;
+  if (raw) {
+    if (saved_ == nullptr) saved_ = new SavedTermios;
+    if (tcgetattr(fd_, &saved_->mode) != 0) return;
+    termios mode = saved_->mode;
+    mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    mode.c_cc[VMIN] = 1;
+    mode.c_cc[VTIME] = 0;
+    tcsetattr(fd_, TCSANOW, &mode);
+  } else {
+    tcsetattr(fd_, TCSANOW, &saved_->mode);
+  }
+  raw_ = raw;
+}
+
+void StdoutSink::Write(std::string_view bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+void StdoutSink::Flush() { std::fflush(stdout); }
+
+}  // namespace toecalc
