@@ -65,10 +65,6 @@ RunResult RunWithInput(const std::string& input, const std::function<void(Consol
   return result;
 }
 
-RunResult RunProgramWithInput(const std::string& input) {
-  return RunWithInput(input, [](Console& con) { RunProgram(con); });
-}
-
 RunResult RunDialogWithInput(const std::string& input,
                              const std::function<void(Console&, const Constants&)>& dialog) {
   return RunWithInput(input, [&](Console& con) { dialog(con, MenuConstants()); });

@@ -25,7 +25,7 @@ struct RunResult {
 RunResult RunWithInput(const std::string& input,
                        const std::function<void(Console&)>& body);
 
-// The whole program (title, menu, dispatch, ...).
+// The whole program (title, menu, dispatch, ...); only in shell_tests.
 RunResult RunProgramWithInput(const std::string& input);
 
 // One dialog with P and DEG as the menu sets them.

@@ -1,0 +1,118 @@
+// The screen model and the console's printing rules: wrapping, line ends,
+// the line-fitting rule, scrolling and the fault report's layout.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/arith.h"
+#include "console/screen.h"
+#include "console/utf8.h"
+#include "support/harness.h"
+
+namespace toecalc {
+namespace {
+
+using testing::RunWithInput;
+
+TEST(ScreenTest, TextOfExactlyEightyCharactersThenLineEndLeavesNoEmptyRow) {
+  const auto r = RunWithInput("", [](Console& con) {
+    con.Line(std::string(80, 'x'));
+    con.Line("next");
+  });
+  EXPECT_EQ(r.screen[0], std::string(80, 'x'));
+  EXPECT_EQ(r.screen[1], "next");
+}
+
+TEST(ScreenTest, CharacterAfterColumnEightyWrapsToNextRow) {
+  Screen s;
+  s.Write(std::u32string(81, U'a'));
+  EXPECT_EQ(s.RowText(1).size(), 80u);
+  EXPECT_EQ(s.RowText(2), U"a");
+  EXPECT_EQ(s.row(), 2);
+  EXPECT_EQ(s.col(), 2);
+}
+
+TEST(ScreenTest, FreeNumberThatDoesNotFitStartsOnNextRowOneThatFitsStays) {
+  const auto r = RunWithInput("", [](Console& con) {
+    con.PrintText(std::string(75, '.'), false);
+    con.PrintFree(5, true);  // " 5 " fits into the 5 columns left
+    con.PrintText(std::string(75, '.'), false);
+    con.PrintFree(123.456f, true);  // " 123.456 " does not
+  });
+  EXPECT_EQ(r.screen[0], std::string(75, '.') + " 5");
+  EXPECT_EQ(r.screen[1], std::string(75, '.'));
+  EXPECT_EQ(r.screen[2], " 123.456");
+}
+
+TEST(ScreenTest, PictureIsWrittenAtTheCursorAndWrapsInTheMiddle) {
+  const auto r = RunWithInput("", [](Console& con) {
+    con.PrintText(std::string(75, '.'), false);
+    con.PrintPicture("##.#####^^^^", 123.456f, true);
+  });
+  EXPECT_EQ(r.screen[0], std::string(75, '.') + " 1.23");
+  EXPECT_EQ(r.screen[1], "456E+02");
+}
+
+TEST(ScreenTest, TextFitsByCharactersNotBytes) {
+  // 70 Cyrillic letters are 140 bytes but leave 10 columns.
+  const auto r = RunWithInput("", [](Console& con) {
+    std::string cyr;
+    for (int i = 0; i < 70; ++i) cyr += "Ж";
+    con.PrintText(cyr, false);
+    con.PrintText("Я ЮЭЪЫЬЩШ", true);  // 9 characters fit
+  });
+  EXPECT_EQ(FromUtf8(r.screen[0]).size(), 79u);
+  EXPECT_EQ(r.screen[1], "");
+}
+
+TEST(ScreenTest, OutputPastRow29ScrollsAndRow30StaysEmpty) {
+  const auto r = RunWithInput("", [](Console& con) {
+    for (int i = 1; i <= 40; ++i) con.Line("row " + std::to_string(i));
+  });
+  // Rows 1-11 left the screen into the transcript as they scrolled off.
+  ASSERT_GE(r.rows.size(), 11u);
+  EXPECT_EQ(r.rows[0], "row 1");
+  EXPECT_EQ(r.rows[10], "row 11");
+  EXPECT_EQ(r.screen[0], "row 13");
+  EXPECT_EQ(r.screen[27], "row 40");
+  EXPECT_EQ(r.screen[28], "");
+  EXPECT_EQ(r.screen[29], "");
+}
+
+TEST(ScreenTest, FaultInColumnOneLeavesOneEmptyRowBeforeTheReport) {
+  const auto r = RunWithInput("", [](Console& con) {
+    con.Line("before");
+    Div(1, 0);
+  });
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.screen[0], "before");
+  EXPECT_EQ(r.screen[1], "");
+  EXPECT_THAT(r.screen[2], ::testing::MatchesRegex(
+      "Division by zero in module QUNDRAL  at address [0-9A-F]{4}:[0-9A-F]{4}"));
+}
+
+TEST(ScreenTest, FaultAfterTextStartsTheReportOnTheNextRow) {
+  const auto r = RunWithInput("", [](Console& con) {
+    con.PrintText("half", false);
+    Sqrt(-1);
+  });
+  EXPECT_EQ(r.screen[0], "half");
+  EXPECT_EQ(r.screen[1].rfind("Illegal function call in module QUNDRAL  at address ", 0), 0u);
+}
+
+TEST(ScreenTest, ClearAndEndWriteTheUsedRowsAndAFormFeed) {
+  const auto r = RunWithInput("", [](Console& con) {
+    con.Line("one");
+    con.Line();
+    con.Line("three");
+    con.ClearScreen();
+    con.ClearScreen();  // an empty screen writes nothing
+    con.MoveCursor(3, 5);
+    con.PrintText("x", false);
+  });
+  EXPECT_EQ(r.transcript, "one\n\nthree\n\f\n\n\n    x\n\f\n");
+}
+
+}  // namespace
+}  // namespace toecalc
