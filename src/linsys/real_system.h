@@ -1,0 +1,38 @@
+// The arithmetic of operation 2, apart from its screens: the table of the
+// system, the plane rotations and the back substitution. Kept separate so the
+// solver can be checked on a table directly.
+#pragma once
+
+#include <vector>
+
+namespace toecalc {
+
+struct RealSystemState {
+  float N = 0;  // number of equations, as typed (accepted only when whole)
+  int R = 0;    // N as a whole number: the upper subscript of the table
+  // Subscripts 0..R in both dimensions, row by row. Row 0 receives the
+  // solution X, column 0 holds the right-hand sides B.
+  std::vector<float> A;
+  float RotCos = 0;  // first the length of the column pair, then the cosine
+  float RotSin = 0;
+  float RotNew = 0;  // the new pivot-row element during a rotation
+  float BackSum = 0;
+
+  float& At(int i, int j) { return A[static_cast<std::size_t>(i) * (R + 1) + j]; }
+  float At(int i, int j) const { return A[static_cast<std::size_t>(i) * (R + 1) + j]; }
+};
+
+// Sizes the table for s.N (whole-number conversion, then the array size
+// check: "Overflow" / "Subscript out of range") and fills it with zeros.
+void CreateRealTable(RealSystemState& s);
+
+// Upper triangular form by plane rotations of the row pairs (1,2), (1,3) ...
+// (N-1,N), applied to the coefficients and the right-hand sides together.
+void TriangulariseByRotations(RealSystemState& s);
+
+// X(k) = (B(k) - sum of A(k,j)*X(j) for j > k) / A(k,k) into row 0, from
+// k = N down to 1. A zero diagonal element stops the run with the fault of
+// the division.
+void BackSubstitute(RealSystemState& s);
+
+}  // namespace toecalc
