@@ -1,7 +1,229 @@
+// Operation 6: three complex impedances from delta to star or from star to
+// delta. Each result line is printed as soon as it is formed, so a fault in
+// a later result leaves the earlier lines on the screen.
+#include <cmath>
+#include <string_view>
+
+#include "complex/rect_to_polar.h"
+#include "console/arith.h"
+#include "shell/finish_run.h"
 #include "shell/operations.h"
 
 namespace toecalc {
+namespace {
 
-void DeltaStarDialog(Console& con, const Constants&) { NotAvailableYet(con); }
+struct Slot {
+  float Re = 0;
+  float Im = 0;
+};
+
+struct DeltaStarState {
+  float DirectionCode = 0;  // up to 1: delta to star; above 1: star to delta
+  float FormCode = 0;       // up to 1: algebraic; above 1: exponential
+  Slot Imp1, Imp2, Imp3;    // delta: Z12, Z23, Z31; star: Z1, Z2, Z3
+  float ExpMod1 = 0, ExpArg1 = 0;
+  float ExpMod2 = 0, ExpArg2 = 0;
+  float ExpMod3 = 0, ExpArg3 = 0;
+  float ResultIndex = 0;
+  float PairIndex = 0;
+  PolarState Polar;  // RectRe / RectIm hold the current result
+};
+
+// The six prompts of one connection and form, in input order. Their spacing
+// differs from prompt to prompt on purpose: it is the screen as users know it.
+constexpr std::string_view kDeltaAlgebraic[6] = {
+    "                         Активное R12 = ",
+    "                         Реактивное X12 = ",
+    "                         Активное R23 = ",
+    "                         Реактивное X23 = ",
+    "                         Активное R31 = ",
+    "                         Реактивное X31 = ",
+};
+constexpr std::string_view kDeltaExponential[6] = {
+    "                         Модуль Z12 = ",
+    "                         Аpгумент (в гpад.) A12 =",
+    "                         Модуль Z23 = ",
+    "                         Аpгумент (в гpад.)  A23 = ",
+    "                         Модуль Z31 = ",
+    "                         Аpгумент (в гpад.)  A31 = ",
+};
+constexpr std::string_view kStarAlgebraic[6] = {
+    "                         Активное R1 = ",
+    "                         Реактивное X1 = ",
+    "                         Активное R2 = ",
+    "                         Реактивное X2 = ",
+    "                         Активное R3 = ",
+    "                         Реактивное X3 = ",
+};
+constexpr std::string_view kStarExponential[6] = {
+    "                         Модуль Z1 = ",
+    "                         Аpгумент (в гpад.) A1 = ",
+    "                         Модуль Z2 = ",
+    "                         Аpгумент (в гpад.) A2 = ",
+    "                         Модуль Z3 = ",
+    "                         Аpгумент (в гpад.) ф3 = ",
+};
+
+constexpr std::string_view kCodePrompt = "                                  КОД = ";
+
+bool StarToDelta(const DeltaStarState& s) { return s.DirectionCode > 1; }
+bool Exponential(const DeltaStarState& s) { return s.FormCode > 1; }
+
+void ChoiceScreen(Console& con, DeltaStarState& s) {
+  con.ClearScreen();
+  con.BlankLines(3);
+  con.Line("               ПРЕОБРАЗОВАНИЕ СОЕДИНЕНИЙ КОМПЛЕКСНЫХ СОПРОТИВЛЕНИЙ :");
+  con.BlankLines(2);
+  con.Line("                         <тpеугольник> - <звезда> -  КОД 1,");
+  con.Line("                         <звезда> - <тpеугольник>  - КОД 2.");
+  con.BlankLines(1);
+  s.DirectionCode = con.InputReal(kCodePrompt);
+  s.ResultIndex = 0;
+  con.BlankLines(2);
+}
+
+void FormChoice(Console& con, DeltaStarState& s) {
+  if (StarToDelta(s)) {
+    con.Line("           Введите сопpотивления лучей звезды. Если их комплексы даны");
+    con.Line("           в АЛГЕБРАИЧЕСКОЙ фоpме, введите  КОД = 1,");
+    con.Line("           в ПОКАЗАТЕЛЬНОЙ - КОД = 2.");
+    s.FormCode = con.InputReal(kCodePrompt);
+  } else {
+    // The second text does not fit on the row of the first one, so the
+    // line-fitting rule starts it on the next row.
+    con.PrintText("          Если сопpотивления тpеугольника заданы в АЛГЕБРАИЧЕСКОЙ", false);
+    con.PrintText("          фоpме, введите  КОД = 1;", true);
+    con.Line("          если в ПОКАЗАТЕЛЬНОЙ - КОД = 2.");
+    s.FormCode = con.InputReal("                               КОД = ");
+  }
+}
+
+void DataInput(Console& con, DeltaStarState& s) {
+  con.ClearScreen();
+  con.MoveCursor(8, 2);
+  const std::string_view* prompts =
+      StarToDelta(s) ? (Exponential(s) ? kStarExponential : kStarAlgebraic)
+                     : (Exponential(s) ? kDeltaExponential : kDeltaAlgebraic);
+  if (Exponential(s)) {
+    float* targets[6] = {&s.ExpMod1, &s.ExpArg1, &s.ExpMod2,
+                         &s.ExpArg2, &s.ExpMod3, &s.ExpArg3};
+    for (int n = 0; n < 6; ++n) *targets[n] = con.InputReal(prompts[n]);
+  } else {
+    float* targets[6] = {&s.Imp1.Re, &s.Imp1.Im, &s.Imp2.Re,
+                         &s.Imp2.Im, &s.Imp3.Re, &s.Imp3.Im};
+    for (int n = 0; n < 6; ++n) *targets[n] = con.InputReal(prompts[n]);
+  }
+}
+
+void PolarInputsToRect(DeltaStarState& s, const Constants& k) {
+  auto fill = [&k](Slot& slot, float mod, float arg) {
+    // The angle in radians is an intermediate: it is never stored.
+    slot.Re = Store(Cos(Ext(arg) * k.DEG) * mod);
+    slot.Im = Store(Sin(Ext(arg) * k.DEG) * mod);
+  };
+  fill(s.Imp1, s.ExpMod1, s.ExpArg1);
+  fill(s.Imp2, s.ExpMod2, s.ExpArg2);
+  fill(s.Imp3, s.ExpMod3, s.ExpArg3);
+}
+
+// a b / (a + b + c) into RectRe, RectIm: multiplication by the conjugate of
+// the sum and division by its squared magnitude, without scaling.
+void ProductOverSum(DeltaStarState& s, const Slot& a, const Slot& b, const Slot& c) {
+  const float ProdRe = Store(Ext(a.Re) * b.Re - Ext(a.Im) * b.Im);
+  const float ProdIm = Store(Ext(a.Im) * b.Re + Ext(a.Re) * b.Im);
+  const float TotRe = Store(Ext(a.Re) + b.Re + c.Re);
+  const float TotIm = Store(Ext(a.Im) + b.Im + c.Im);
+  const float Q = Store(Ext(TotRe) * TotRe + Ext(TotIm) * TotIm);
+  s.Polar.RectRe = Store(Div(Ext(ProdRe) * TotRe + Ext(ProdIm) * TotIm, Q));
+  s.Polar.RectIm = Store(Div(Ext(ProdIm) * TotRe - Ext(ProdRe) * TotIm, Q));
+}
+
+void InvertSlots(DeltaStarState& s) {
+  const float D1 = Store(Ext(s.Imp1.Re) * s.Imp1.Re + Ext(s.Imp1.Im) * s.Imp1.Im);
+  const float D2 = Store(Ext(s.Imp2.Re) * s.Imp2.Re + Ext(s.Imp2.Im) * s.Imp2.Im);
+  const float D3 = Store(Ext(s.Imp3.Re) * s.Imp3.Re + Ext(s.Imp3.Im) * s.Imp3.Im);
+  s.Imp1.Re = Store(Div(s.Imp1.Re, D1));
+  s.Imp1.Im = Store(Div(-Ext(s.Imp1.Im), D1));
+  s.Imp2.Re = Store(Div(s.Imp2.Re, D2));
+  s.Imp2.Im = Store(Div(-Ext(s.Imp2.Im), D2));
+  s.Imp3.Re = Store(Div(s.Imp3.Re, D3));
+  s.Imp3.Im = Store(Div(-Ext(s.Imp3.Im), D3));
+}
+
+// One result line. An imaginary part of exactly 0 (also minus zero) counts
+// as not negative. The blanks before the real part differ between the four
+// kinds of line; they are part of the screen.
+void PrintResultLine(Console& con, const DeltaStarState& s, bool delta_side) {
+  const PolarState& p = s.Polar;
+  const bool negative = p.RectIm < 0;
+  con.PrintText("        Z(", false);
+  con.PrintFree(s.ResultIndex, false);
+  if (delta_side) con.PrintFree(s.PairIndex, false);
+  con.PrintText(") = ", false);
+  con.PrintPicture("####.###", p.PolarMod, false);
+  con.PrintText(" e ^j ", false);
+  con.PrintPicture("####.##", p.PolarArgDeg, false);
+  if (negative) {
+    con.PrintText("   = ", false);
+  } else {
+    con.PrintText(delta_side ? "  = " : "   =  ", false);
+  }
+  con.PrintPicture("####.###", p.RectRe, false);
+  con.PrintText(negative ? " - j " : " + j ", false);
+  con.PrintPicture("####.###", negative ? std::fabs(p.RectIm) : p.RectIm, true);
+}
+
+void PrintStarResult(Console& con, DeltaStarState& s, const Constants& k) {
+  RectToPolar(s.Polar, k);
+  con.SpaceLine();
+  s.ResultIndex = Store(Ext(s.ResultIndex) + 1);
+  PrintResultLine(con, s, false);
+}
+
+void PrintDeltaResult(Console& con, DeltaStarState& s, const Constants& k) {
+  PolarState& p = s.Polar;
+  // The admittance becomes the impedance again.
+  const float D = Store(Ext(p.RectRe) * p.RectRe + Ext(p.RectIm) * p.RectIm);
+  p.RectRe = Store(Div(p.RectRe, D));
+  p.RectIm = Store(Div(-Ext(p.RectIm), D));
+  RectToPolar(p, k);
+  con.SpaceLine();
+  s.ResultIndex = Store(Ext(s.ResultIndex) + 1);
+  s.PairIndex = Store(Ext(s.ResultIndex) + 1);
+  if (s.PairIndex > 3) s.PairIndex = 1;
+  PrintResultLine(con, s, true);
+}
+
+}  // namespace
+
+void DeltaStarDialog(Console& con, const Constants& k) {
+  DeltaStarState s;
+  ChoiceScreen(con, s);
+  FormChoice(con, s);
+  DataInput(con, s);
+
+  con.BlankLines(2);
+  con.Line("                             О Т В Е Т ");
+
+  if (Exponential(s)) PolarInputsToRect(s, k);
+
+  if (StarToDelta(s)) {
+    InvertSlots(s);  // the slots now hold the admittances Y1, Y2, Y3
+    ProductOverSum(s, s.Imp1, s.Imp2, s.Imp3);
+    PrintDeltaResult(con, s, k);
+    ProductOverSum(s, s.Imp2, s.Imp3, s.Imp1);
+    PrintDeltaResult(con, s, k);
+    ProductOverSum(s, s.Imp3, s.Imp1, s.Imp2);
+    PrintDeltaResult(con, s, k);
+  } else {
+    ProductOverSum(s, s.Imp3, s.Imp1, s.Imp2);
+    PrintStarResult(con, s, k);
+    ProductOverSum(s, s.Imp1, s.Imp2, s.Imp3);
+    PrintStarResult(con, s, k);
+    ProductOverSum(s, s.Imp2, s.Imp3, s.Imp1);
+    PrintStarResult(con, s, k);
+  }
+  FinishRun(con);
+}
 
 }  // namespace toecalc
