@@ -1,7 +1,237 @@
+// Operation 3: a system of N linear equations with complex coefficients,
+// typed in algebraic or exponential form, solved by Gaussian elimination and
+// listed in both forms.
+#include <cmath>
+
+#include "console/arith.h"
+#include "linsys/complex_system.h"
+#include "linsys/complex_system_texts.h"
+#include "shell/finish_run.h"
 #include "shell/operations.h"
 
 namespace toecalc {
 
-void ComplexSystemDialog(Console& con, const Constants&) { NotAvailableYet(con); }
+namespace {
+
+namespace t = complex_system_texts;
+
+constexpr std::string_view kValuePicture = "##.#####^^^^";
+constexpr std::string_view kAnglePicture = "####.###";
+
+// The form code, re-asked (without clearing) while it is 0 or above 2.
+float AskFormCode(Console& con) {
+  con.ClearScreen();
+  con.BlankLines(1);
+  for (;;) {
+    con.BlankLines(3);
+    con.Line(t::kFormTitle);
+    con.Line();
+    con.Line(t::kFormIf);
+    con.Line(t::kFormAlgebraic);
+    con.Line(t::kFormExponential);
+    con.Line();
+    const float code = con.InputReal(t::kFormPrompt);
+    con.SpaceLine();
+    if (code == 0 || code > 2) {
+      con.Line(t::kFormRefused);
+      continue;
+    }
+    return code;
+  }
+}
+
+void ShowSampleForm(Console& con, bool exponential) {
+  con.ClearScreen();
+  con.BlankLines(4);
+  if (exponential) {
+    con.Line(t::kSampleExpTitle);
+    con.Line();
+    con.Line(t::kSampleExp1);
+    con.Line(t::kSampleExp2);
+    con.Line(t::kSampleExpDots);
+    con.Line(t::kSampleExpN);
+    con.Line();
+  } else {
+    con.Line(t::kSampleAlgTitle);
+    con.Line();
+    con.Line(t::kSampleAlg1);
+    con.Line(t::kSampleAlg2);
+    con.Line(t::kSampleAlgDots);
+    con.Line(t::kSampleAlgN);
+    con.SpaceLine();
+  }
+}
+
+// N must be positive and whole: a fractional count would size the arrays by
+// the rounded value while the loops run over the whole numbers below it.
+float AskCount(Console& con) {
+  con.BlankLines(1);
+  for (;;) {
+    con.BlankLines(2);
+    con.Line(t::kEnterData);
+    con.BlankLines(2);
+    const float n = con.InputReal(t::kCountPrompt);
+    con.Line();
+    if (n <= 0 || n != std::floor(n)) {
+      con.Line(t::kCountRefused);
+      continue;
+    }
+    return n;
+  }
+}
+
+// "<text>" i k ")=" or similar: a prompt naming an element by its subscripts.
+void Subscripted(Console& con, std::string_view head, int i, int k, std::string_view tail) {
+  con.PrintText(head, false);
+  con.PrintFree(static_cast<float>(i), false);
+  con.PrintFree(static_cast<float>(k), false);
+  con.PrintText(tail, false);
+}
+
+void Heading(Console& con, std::string_view text, int i, std::string_view tail) {
+  con.PrintText(text, false);
+  con.PrintFree(static_cast<float>(i), tail.empty());
+  if (!tail.empty()) con.PrintText(tail, true);
+}
+
+void ReadAlgebraic(Console& con, ComplexSystem& s) {
+  const int n = s.R;
+  for (int i = 1; i <= n; ++i) {
+    Heading(con, t::kAlgLeftHeading, i, t::kColon);
+    con.Line();
+    for (int k = 1; k <= n; ++k) {
+      Subscripted(con, t::kPromptA, i, k, t::kCloseEq);
+      s.a(i, k) = con.InputReal("");
+      Subscripted(con, t::kPromptB, i, k, t::kCloseEq);
+      s.b(i, k) = con.InputReal("");
+    }
+    con.Line();
+    Heading(con, t::kAlgRightHeading, i, t::kColon);
+    con.Line();
+    Subscripted(con, t::kPromptC, i, i, t::kCloseEq);
+    s.C[i] = con.InputReal("");
+    Subscripted(con, t::kPromptD, i, i, t::kCloseEq);
+    s.D[i] = con.InputReal("");
+  }
+}
+
+// Modulus and argument in degrees; a zero modulus leaves the element zero
+// and does not ask for an argument.
+void ReadExponential(Console& con, ComplexSystem& s, const Constants& k_) {
+  const int n = s.R;
+  for (int i = 1; i <= n; ++i) {
+    Heading(con, t::kExpLeftHeading, i, {});
+    con.Line();
+    for (int k = 1; k <= n; ++k) {
+      const std::size_t cell = s.Cell(i, k);
+      Subscripted(con, t::kPromptZ, i, k, t::kCloseSpacedEq);
+      s.Z[cell] = con.InputReal("");
+      con.Line();
+      if (s.Z[cell] == 0) {
+        s.CoefArg[cell] = 0;
+        continue;
+      }
+      Subscripted(con, t::kPromptArg, i, k, t::kCloseSpacedEq);
+      s.CoefArg[cell] = con.InputReal("");
+      s.A[cell] = Store(Cos(Ext(s.CoefArg[cell]) * k_.DEG) * s.Z[cell]);
+      s.B[cell] = Store(Sin(Ext(s.CoefArg[cell]) * k_.DEG) * s.Z[cell]);
+    }
+    con.SpaceLine();
+    Heading(con, t::kExpRightHeading, i, t::kColon);
+    Subscripted(con, t::kPromptE, i, i, t::kCloseSpacedEq);
+    s.E[i] = con.InputReal("");
+    if (s.E[i] == 0) {
+      s.RhsArg[i] = 0;
+      continue;
+    }
+    Subscripted(con, t::kPromptArg, i, i, t::kCloseSpacedEq);
+    s.RhsArg[i] = con.InputReal("");
+    s.C[i] = Store(Cos(Ext(s.RhsArg[i]) * k_.DEG) * s.E[i]);
+    s.D[i] = Store(Sin(Ext(s.RhsArg[i]) * k_.DEG) * s.E[i]);
+  }
+}
+
+void Value(Console& con, float v) { con.PrintPicture(kValuePicture, v, false); }
+
+// Two rows per unknown; the layout depends on the quadrant of X(i).
+void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
+  const float re = s.C[i];
+  const float im = s.D[i];
+  const float mod = s.SolMod[i];
+  if (re != 0) s.SolArgDeg = Store(Div(Atan(std::fabs(Div(im, re))), k_.DEG));
+  const auto label = [&](std::string_view text) {
+    con.PrintText(text, false);
+    con.PrintFree(static_cast<float>(i), false);
+  };
+  if (re == 0) {
+    con.SpaceLine();
+    label(t::kLabelNarrow);
+    con.PrintText(im >= 0 ? t::kCaseJ : t::kCaseMinusJ, false);
+    Value(con, std::fabs(im));
+    con.PrintText(t::kEquals, false);
+    Value(con, mod);
+    con.PrintText(im >= 0 ? t::kPolar90 : t::kPolarMinus90, true);
+    return;
+  }
+  float angle = s.SolArgDeg;
+  std::string_view before_angle;
+  if (re > 0 && im < 0) {
+    con.Line();
+    label(t::kLabelNarrow);
+    before_angle = t::kPolarMinusJ;
+  } else if (re > 0) {
+    con.SpaceLine();
+    label(t::kLabelWide);
+    before_angle = t::kPolarJ;
+  } else if (im < 0) {
+    con.SpaceLine();
+    label(t::kLabelWide);
+    s.SolArgDeg = Store(Ext(s.SolArgDeg) + 180);
+    angle = s.SolArgDeg;
+    before_angle = t::kPolarJSpaced;
+  } else {
+    con.SpaceLine();
+    label(t::kLabelNarrow);
+    s.SolArgDeg = Store(180 - Ext(s.SolArgDeg));
+    angle = s.SolArgDeg;
+    before_angle = t::kPolarJ;
+  }
+  con.PrintText(t::kCloseSpacedEq, false);
+  Value(con, re);
+  con.PrintText(im < 0 ? t::kMinusJ : t::kPlusJ, false);
+  Value(con, std::fabs(im));
+  con.PrintText(t::kEquals, false);
+  Value(con, mod);
+  con.PrintText(before_angle, false);
+  con.PrintPicture(kAnglePicture, angle, true);
+}
+
+}  // namespace
+
+void ComplexSystemDialog(Console& con, const Constants& k) {
+  const float form_code = AskFormCode(con);
+  const bool exponential = form_code == 2;
+  ShowSampleForm(con, exponential);
+
+  ComplexSystem s;
+  AllocateComplexSystem(s, AskCount(con));
+  if (exponential)
+    ReadExponential(con, s, k);
+  else
+    ReadAlgebraic(con, s);
+
+  con.ClearScreen();
+  con.BlankLines(3);
+  con.Line(t::kResultTitle);
+  con.BlankLines(2);
+  if (!SolveComplexSystem(s)) {
+    con.ClearScreen();
+    con.Line(t::kUnsolvable);
+    FinishRun(con);
+  }
+  for (int i = 1; i <= s.R; ++i) ShowSolution(con, s, i, k);
+  con.BlankLines(3);
+  FinishRun(con);
+}
 
 }  // namespace toecalc

@@ -1,0 +1,116 @@
+#include "linsys/complex_system.h"
+
+#include <cmath>
+#include <utility>
+
+#include "console/arith.h"
+
+namespace toecalc {
+
+namespace {
+
+constexpr int kRealBytes = 4;
+
+// Squared modulus of coefficient (i, k), as stored for the pivot test.
+float SquaredModulus(ComplexSystem& s, int i, int k) {
+  return Store(Ext(s.a(i, k)) * s.a(i, k) + Ext(s.b(i, k)) * s.b(i, k));
+}
+
+void ExchangeRows(ComplexSystem& s, int i, int r) {
+  for (int c = 0; c <= s.R; ++c) {
+    std::swap(s.a(i, c), s.a(r, c));
+    std::swap(s.b(i, c), s.b(r, c));
+  }
+  std::swap(s.C[i], s.C[r]);
+  std::swap(s.D[i], s.D[r]);
+}
+
+// The pivot of column i: the diagonal element when it passes the test,
+// otherwise the first row below whose element passes, exchanged into row i.
+// Leaves its squared modulus in PivotNorm; false when no row passes.
+bool TakePivot(ComplexSystem& s, int i, int n) {
+  s.PivotNorm = SquaredModulus(s, i, i);
+  if (!(s.PivotNorm < s.PIVOT_EPS_SQ)) return true;
+  for (int r = i + 1; r <= n; ++r) {
+    const float norm = SquaredModulus(s, r, i);
+    if (!(norm < s.PIVOT_EPS_SQ)) {
+      ExchangeRows(s, i, r);
+      s.PivotNorm = norm;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void AllocateComplexSystem(ComplexSystem& s, float N) {
+  s.N = N;
+  s.R = ToWhole(N);
+  const auto side = static_cast<std::size_t>(s.R) + 1;
+  // In the order of their declaration; the first 2-D array is the one that
+  // meets the size limit.
+  CheckArray(0, s.R, 2, kRealBytes);
+  s.A.assign(side * side, 0.0f);
+  CheckArray(0, s.R, 2, kRealBytes);
+  s.B.assign(side * side, 0.0f);
+  CheckArray(0, s.R, 1, kRealBytes);
+  s.C.assign(side, 0.0f);
+  CheckArray(0, s.R, 1, kRealBytes);
+  s.D.assign(side, 0.0f);
+  CheckArray(0, s.R, 2, kRealBytes);
+  s.Z.assign(side * side, 0.0f);
+  CheckArray(0, s.R, 2, kRealBytes);
+  s.CoefArg.assign(side * side, 0.0f);
+  CheckArray(0, s.R, 1, kRealBytes);
+  s.E.assign(side, 0.0f);
+  CheckArray(0, s.R, 1, kRealBytes);
+  s.RhsArg.assign(side, 0.0f);
+  CheckArray(0, s.R, 1, kRealBytes);
+  s.SolMod.assign(side, 0.0f);
+}
+
+bool SolveComplexSystem(ComplexSystem& s) {
+  const int n = s.R;
+  s.PIVOT_EPS = Store(1E-18L);
+  s.PIVOT_EPS_SQ = Store(Ext(s.PIVOT_EPS) * s.PIVOT_EPS);
+
+  // Forward elimination (nothing to do for one equation).
+  for (int i = 1; i <= n - 1; ++i) {
+    if (!TakePivot(s, i, n)) return false;
+    const float pr = s.a(i, i);
+    const float pi = s.b(i, i);
+    for (int r = i + 1; r <= n; ++r) {
+      s.MulRe = Store(Div(Ext(s.a(r, i)) * pr + Ext(s.b(r, i)) * pi, s.PivotNorm));
+      s.MulIm = Store(Div(Ext(s.b(r, i)) * pr - Ext(s.a(r, i)) * pi, s.PivotNorm));
+      if (Ext(std::fabs(s.MulRe)) + std::fabs(s.MulIm) == 0) continue;
+      // Column i of row r is left as it is: it is never read again.
+      for (int c = i + 1; c <= n; ++c) {
+        s.a(r, c) = Store(Ext(s.a(r, c)) - Ext(s.a(i, c)) * s.MulRe + Ext(s.b(i, c)) * s.MulIm);
+        s.b(r, c) = Store(Ext(s.b(r, c)) - Ext(s.b(i, c)) * s.MulRe - Ext(s.a(i, c)) * s.MulIm);
+      }
+      s.C[r] = Store(Ext(s.C[r]) - Ext(s.C[i]) * s.MulRe + Ext(s.D[i]) * s.MulIm);
+      s.D[r] = Store(Ext(s.D[r]) - Ext(s.D[i]) * s.MulRe - Ext(s.C[i]) * s.MulIm);
+    }
+  }
+
+  // Back substitution; C(c), D(c) of the rows below already hold X(c).
+  for (int i = n; i >= 1; --i) {
+    s.SumRe = s.C[i];
+    s.SumIm = s.D[i];
+    for (int c = n; c >= i + 1; --c) {
+      s.SumRe = Store(Ext(s.SumRe) - Ext(s.a(i, c)) * s.C[c] + Ext(s.b(i, c)) * s.D[c]);
+      s.SumIm = Store(Ext(s.SumIm) - Ext(s.b(i, c)) * s.C[c] - Ext(s.a(i, c)) * s.D[c]);
+    }
+    s.PivotNorm = SquaredModulus(s, i, i);
+    if (s.PivotNorm < s.PIVOT_EPS_SQ) return false;
+    const float pr = s.a(i, i);
+    const float pi = s.b(i, i);
+    s.C[i] = Store(Div(Ext(s.SumRe) * pr + Ext(s.SumIm) * pi, s.PivotNorm));
+    s.D[i] = Store(Div(Ext(s.SumIm) * pr - Ext(s.SumRe) * pi, s.PivotNorm));
+    s.SolMod[i] = Store(Sqrt(Ext(s.C[i]) * s.C[i] + Ext(s.D[i]) * s.D[i]));
+  }
+  return true;
+}
+
+}  // namespace toecalc

@@ -1,0 +1,55 @@
+// The complex N-equation system of operation 3: its state and the solution
+// by Gaussian elimination in complex arithmetic, each complex quantity held
+// as a pair of singles. Kept apart from the dialog so that the arithmetic can
+// be checked without a console.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace toecalc {
+
+struct ComplexSystem {
+  float N = 0;  // the number of equations as accepted (a whole number > 0)
+  int R = 0;    // N as a subscript bound: every array runs 0..R
+
+  // (R+1) x (R+1), row-major: (equation i, unknown k). Row and column 0 are
+  // never used.
+  std::vector<float> A;        // real parts of the coefficients
+  std::vector<float> B;        // imaginary parts of the coefficients
+  std::vector<float> Z;        // moduli as typed (exponential input)
+  std::vector<float> CoefArg;  // arguments in degrees as typed
+  // R+1 entries.
+  std::vector<float> C;       // real parts of the right-hand sides, then of X
+  std::vector<float> D;       // imaginary parts of the right-hand sides, then of X
+  std::vector<float> E;       // moduli of the right-hand sides as typed
+  std::vector<float> RhsArg;  // their arguments in degrees
+  std::vector<float> SolMod;  // |X(i)|
+
+  float PIVOT_EPS = 0;
+  float PIVOT_EPS_SQ = 0;
+  float PivotNorm = 0;
+  float MulRe = 0, MulIm = 0;
+  float SumRe = 0, SumIm = 0;
+  float SolArgDeg = 0;
+
+  std::size_t Cell(int i, int k) const {
+    return static_cast<std::size_t>(i) * static_cast<std::size_t>(R + 1) +
+           static_cast<std::size_t>(k);
+  }
+  float& a(int i, int k) { return A[Cell(i, k)]; }
+  float& b(int i, int k) { return B[Cell(i, k)]; }
+};
+
+// Sizes the nine arrays for N (already accepted), zero-filled. R = N rounded;
+// "Overflow" when N is beyond a subscript, "Subscript out of range" when an
+// array would exceed 65,536 bytes (so N = 127 is the largest system).
+void AllocateComplexSystem(ComplexSystem& s, float N);
+
+// Forward elimination and back substitution. On success C and D hold X and
+// SolMod its moduli; false when a diagonal element is too small to divide by
+// (the system cannot be solved). Faults (a stored value beyond the single
+// range) propagate.
+bool SolveComplexSystem(ComplexSystem& s);
+
+}  // namespace toecalc

@@ -1,0 +1,58 @@
+// The fixed texts of the complex-system screens (UTF-8). Several hold Latin
+// look-alike letters inside Cyrillic words and leading blanks that lay out
+// the screen: keep them byte for byte.
+#pragma once
+
+#include <string_view>
+
+namespace toecalc::complex_system_texts {
+
+inline constexpr std::string_view kFormTitle = "              РЕШЕНИЕ СИСТЕМЫ УРАВНЕНИЙ С КОМПЛЕКСНЫМИ КОЭФФИЦИЕНТАМИ :";
+inline constexpr std::string_view kFormIf = "                      Если комплексные коэффициенты заданы: ";
+inline constexpr std::string_view kFormAlgebraic = "                      в алгебаической фоpме записи, введите КОД = 1,";
+inline constexpr std::string_view kFormExponential = "                      в показательной фоpме  -  КОД 2";
+inline constexpr std::string_view kFormPrompt = "                УКАЖИТЕ КОД фоpмы записи  =  ";
+inline constexpr std::string_view kFormRefused = "                         Н Е К О Р Р Е К Т Н Ы Й  ВВОД  КОДА !";
+inline constexpr std::string_view kSampleExpTitle = "                    О Б Р А З Е Ц  ФОРМЫ  ЗАПИСИ СИСТЕМЫ УРАВНЕНИЙ ";
+inline constexpr std::string_view kSampleExp1 = "               Z11*I11 + Z12*I22 + ... + Z1q*Iqq + ... + Z1n*Inn = E11 ";
+inline constexpr std::string_view kSampleExp2 = "               Z21*I11 + Z22*I22 + ... + Z2q*Iqq + ... + Z2n*Inn = E22 ";
+inline constexpr std::string_view kSampleExpDots = "               .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .   = . . .";
+inline constexpr std::string_view kSampleExpN = "               Zn1*I11 + Zn2*I22 + ... + Znq*Iqq + ... + Znn*Inn = Enn ";
+inline constexpr std::string_view kSampleAlgTitle = "               О Б Р А З Е Ц  ФОРМЫ ЗАПИСИ СИСТЕМЫ УРАВНЕНИЙ ";
+inline constexpr std::string_view kSampleAlg1 = "     (A11+jB11)*I11 + (A12+jB12)*I22 + ... + (A1n+jB1n)*Inn = C11+jD11";
+inline constexpr std::string_view kSampleAlg2 = "     (A21+jB12)*I11 + (A22+jB22)*I22 + ... + (A2n+jB2n)*Inn = C22+jD22";
+inline constexpr std::string_view kSampleAlgDots = "             .  .  .  .  .  .  .  .  .  .  .  . = .  .  .  .";
+inline constexpr std::string_view kSampleAlgN = "     (An1+jBn1)*I11 + (An2+jBn2)*I22 + ... + (Ann+jBnn)*Inn = Cnn+jDnn";
+inline constexpr std::string_view kEnterData = "                      ВВЕДИТЕ ИСХОДНЫЕ ДАННЫЕ :";
+inline constexpr std::string_view kCountPrompt = "                        ЧИСЛО УРАВНЕНИЙ n = ";
+inline constexpr std::string_view kCountRefused = "           Н Е К О Р Р Е К Т Н Ы Й  ВВОД ! ЧИСЛО УРАВНЕНИЙ N > 0 !";
+inline constexpr std::string_view kAlgLeftHeading = "               КОМПЛЕКСЫ КОЭФФИЦИЕНТОВ ЛЕВОЙ ЧАСТИ УРАВНЕНИЯ ";
+inline constexpr std::string_view kColon = ":";
+inline constexpr std::string_view kPromptA = "                              A(";
+inline constexpr std::string_view kCloseEq = ")=";
+inline constexpr std::string_view kPromptB = "                              B(";
+inline constexpr std::string_view kAlgRightHeading = "               КОМПЛЕКСЫ КОЭФФИЦИЕНТОВ ПРАВОЙ ЧАСТИ УРАВНЕНИЯ ";
+inline constexpr std::string_view kPromptC = "                              C(";
+inline constexpr std::string_view kPromptD = "                              D(";
+inline constexpr std::string_view kExpLeftHeading = "              КОМПЛЕКСЫ КОЭФФИЦИЕНТОВ ЛЕВОЙ ЧАСТИ УРАВНЕНИЯ ";
+inline constexpr std::string_view kPromptZ = "                 Модуль комплекса : Z(";
+inline constexpr std::string_view kCloseSpacedEq = ") = ";
+inline constexpr std::string_view kPromptArg = "                 Аpгумент (в Гpад.) комплекса : A(";
+inline constexpr std::string_view kExpRightHeading = "              КОМПЛЕКСНЫЙ КОЭФФИЦИЕНТ ПРАВОЙ ЧАСТИ УРАВНЕНИЯ ";
+inline constexpr std::string_view kPromptE = "                 Модуль комплекса :  E(";
+inline constexpr std::string_view kResultTitle = "                    Р Е З У Л Ь Т А Т   РЕШЕНИЯ СИСТЕМЫ УРАВНЕНИЙ ";
+inline constexpr std::string_view kLabelNarrow = "           X(";
+inline constexpr std::string_view kCaseJ = ") = j";
+inline constexpr std::string_view kEquals = " = ";
+inline constexpr std::string_view kPolar90 = " e^j90";
+inline constexpr std::string_view kCaseMinusJ = ") = - j";
+inline constexpr std::string_view kPolarMinus90 = " e^-j90";
+inline constexpr std::string_view kMinusJ = " - j";
+inline constexpr std::string_view kPolarMinusJ = "e ^-j";
+inline constexpr std::string_view kLabelWide = "              X(";
+inline constexpr std::string_view kPlusJ = " + j";
+inline constexpr std::string_view kPolarJ = " e^j";
+inline constexpr std::string_view kPolarJSpaced = " e^j ";
+inline constexpr std::string_view kUnsolvable = "РЕШЕНИЕ  Н Е В О З М О Ж Н О! Некорректные исходные данные !";
+
+}  // namespace toecalc::complex_system_texts

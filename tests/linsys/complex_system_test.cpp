@@ -1,0 +1,209 @@
+// The elimination and back substitution of operation 3, without a console.
+#include "linsys/complex_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <vector>
+
+#include "console/arith.h"
+#include "console/fault.h"
+
+namespace toecalc {
+namespace {
+
+using Cx = std::complex<double>;
+
+// Builds a system with the given coefficients (row-major, n x n) and right
+// sides, as the dialog would after reading them.
+ComplexSystem Make(int n, const std::vector<Cx>& coef, const std::vector<Cx>& rhs) {
+  ComplexSystem s;
+  AllocateComplexSystem(s, static_cast<float>(n));
+  for (int i = 1; i <= n; ++i) {
+    for (int k = 1; k <= n; ++k) {
+      const Cx v = coef[(i - 1) * n + (k - 1)];
+      s.a(i, k) = static_cast<float>(v.real());
+      s.b(i, k) = static_cast<float>(v.imag());
+    }
+    s.C[i] = static_cast<float>(rhs[i - 1].real());
+    s.D[i] = static_cast<float>(rhs[i - 1].imag());
+  }
+  return s;
+}
+
+// Right sides A·X computed in double from small whole numbers (exact).
+std::vector<Cx> Times(int n, const std::vector<Cx>& coef, const std::vector<Cx>& x) {
+  std::vector<Cx> rhs(n);
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k) rhs[i] += coef[i * n + k] * x[k];
+  return rhs;
+}
+
+TEST(ComplexSystemSolve, PivotLimitsAreSingles) {
+  ComplexSystem s = Make(1, {Cx(1, 0)}, {Cx(1, 0)});
+  ASSERT_TRUE(SolveComplexSystem(s));
+  EXPECT_EQ(s.PIVOT_EPS, 1E-18f);
+  EXPECT_NEAR(s.PIVOT_EPS, 1.0000000458E-18, 1E-28);
+  EXPECT_EQ(s.PIVOT_EPS_SQ, static_cast<float>(static_cast<long double>(1E-18f) * 1E-18f));
+}
+
+TEST(ComplexSystemSolve, OneEquationIsOneDivision) {
+  // (4 + 2j) / (2 + 0j) and (1 + 1j) / (1 - 1j) = j
+  ComplexSystem s = Make(1, {Cx(2, 0)}, {Cx(4, 2)});
+  ASSERT_TRUE(SolveComplexSystem(s));
+  EXPECT_EQ(s.C[1], 2.0f);
+  EXPECT_EQ(s.D[1], 1.0f);
+  EXPECT_EQ(s.SolMod[1], std::sqrt(5.0f));
+
+  ComplexSystem t = Make(1, {Cx(1, -1)}, {Cx(1, 1)});
+  ASSERT_TRUE(SolveComplexSystem(t));
+  EXPECT_EQ(t.C[1], 0.0f);
+  EXPECT_EQ(t.D[1], 1.0f);
+
+  ComplexSystem zero = Make(1, {Cx(0, 0)}, {Cx(1, 1)});
+  EXPECT_FALSE(SolveComplexSystem(zero));
+}
+
+TEST(ComplexSystemSolve, PivotTestBoundary) {
+  struct Case {
+    float pivot;
+    bool solvable;
+  };
+  for (const Case c : {Case{1E-18f, true}, Case{9E-19f, false}, Case{0.0f, false}}) {
+    SCOPED_TRACE(c.pivot);
+    // Alone, the element meets the back-substitution test.
+    ComplexSystem one = Make(1, {Cx(0, c.pivot)}, {Cx(0, c.pivot)});
+    EXPECT_EQ(SolveComplexSystem(one), c.solvable);
+    if (c.solvable) {
+      EXPECT_NEAR(one.C[1], 1.0, 1E-6);
+    }
+    // As the first pivot of two equations with nothing below to exchange
+    // with, it meets the elimination test.
+    ComplexSystem two = Make(2, {Cx(c.pivot, 0), Cx(1, 0), Cx(0, 0), Cx(1, 0)},
+                             {Cx(1, 0), Cx(1, 0)});
+    EXPECT_EQ(SolveComplexSystem(two), c.solvable);
+  }
+}
+
+TEST(ComplexSystemSolve, PassingPivotStaysInPlace) {
+  // 1E-18 passes, so the tiny element is the divisor, although the row below
+  // would be a better pivot.
+  ComplexSystem s = Make(2, {Cx(1E-18f, 0), Cx(1, 0), Cx(1, 0), Cx(1, 0)},
+                         {Cx(1, 0), Cx(2, 0)});
+  ASSERT_TRUE(SolveComplexSystem(s));
+  EXPECT_EQ(s.a(1, 1), 1E-18f);
+  EXPECT_EQ(s.PivotNorm, s.PIVOT_EPS_SQ);
+  const float mul = Store(static_cast<long double>(1E-18f) / s.PIVOT_EPS_SQ);
+  EXPECT_EQ(s.MulRe, mul);
+  EXPECT_EQ(s.a(2, 2), Store(1.0L - mul));
+}
+
+TEST(ComplexSystemSolve, FailingPivotIsExchangedWithFirstPassingRowBelow) {
+  struct Case {
+    const char* name;
+    int n;
+    std::vector<Cx> coef;
+    std::vector<Cx> x;
+  };
+  const std::vector<Case> cases = {
+      {"swap 2x2", 2, {0, 1, 1, 0}, {Cx(3, -1), Cx(2, 1)}},
+      // Row 2 also fails in column 1 (9E-19 is too small): row 3 is taken.
+      {"skip failing row", 3, {0, 1, 0, Cx(9E-19f, 0), 0, 1, Cx(0, 2), 0, 0},
+       {Cx(1, 1), Cx(-2, 0), Cx(0, 5)}},
+      // The zero pivot appears only after the first column is eliminated.
+      {"second column", 3, {1, 1, 0, 1, 1, 1, 0, 1, 1}, {Cx(1, 0), Cx(2, -1), Cx(-3, 4)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComplexSystem s = Make(c.n, c.coef, Times(c.n, c.coef, c.x));
+    ASSERT_TRUE(SolveComplexSystem(s));
+    for (int i = 1; i <= c.n; ++i) {
+      EXPECT_NEAR(s.C[i], c.x[i - 1].real(), 1E-5) << "X(" << i << ")";
+      EXPECT_NEAR(s.D[i], c.x[i - 1].imag(), 1E-5) << "X(" << i << ")";
+    }
+  }
+  // No row below passes: unsolvable.
+  ComplexSystem s = Make(3, {0, 1, 0, 0, 0, 1, Cx(0, 9E-19f), 1, 1}, {1, 1, 1});
+  EXPECT_FALSE(SolveComplexSystem(s));
+}
+
+TEST(ComplexSystemSolve, KnownSolutions) {
+  struct Case {
+    const char* name;
+    int n;
+    std::vector<Cx> coef;
+    std::vector<Cx> x;
+  };
+  const std::vector<Case> cases = {
+      {"3x3", 3,
+       {Cx(4, 1), Cx(1, -1), Cx(0, 2),  //
+        Cx(1, 0), Cx(5, 2), Cx(-1, 1),  //
+        Cx(2, -1), Cx(0, 1), Cx(6, 0)},
+       {Cx(1, 2), Cx(-1, 1), Cx(3, 0)}},
+      {"3x3 purely imaginary diagonal", 3,
+       {Cx(0, 3), Cx(1, 0), Cx(0, 0),  //
+        Cx(1, 0), Cx(0, -4), Cx(1, 1),  //
+        Cx(0, 0), Cx(1, 1), Cx(0, 5)},
+       {Cx(0, 0), Cx(-2, -3), Cx(7, -1)}},
+      {"4x4", 4,
+       {Cx(10, 1), Cx(2, 0), Cx(0, -1), Cx(1, 1),   //
+        Cx(1, -2), Cx(8, 0), Cx(2, 2), Cx(0, 0),    //
+        Cx(0, 1), Cx(-1, 1), Cx(9, -3), Cx(2, 0),   //
+        Cx(3, 0), Cx(0, 0), Cx(1, -1), Cx(7, 2)},
+       {Cx(1, -1), Cx(0, 2), Cx(-3, 0), Cx(2, 5)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComplexSystem s = Make(c.n, c.coef, Times(c.n, c.coef, c.x));
+    ASSERT_TRUE(SolveComplexSystem(s));
+    for (int i = 1; i <= c.n; ++i) {
+      const Cx want = c.x[i - 1];
+      EXPECT_NEAR(s.C[i], want.real(), 1E-5) << "X(" << i << ")";
+      EXPECT_NEAR(s.D[i], want.imag(), 1E-5) << "X(" << i << ")";
+      EXPECT_NEAR(s.SolMod[i], std::abs(want), 1E-5) << "X(" << i << ")";
+    }
+  }
+}
+
+TEST(ComplexSystemSolve, ArraysAreZeroFilledUpToTheLimit) {
+  ComplexSystem s;
+  AllocateComplexSystem(s, 127);
+  EXPECT_EQ(s.R, 127);
+  EXPECT_EQ(s.A.size(), 128u * 128u);
+  EXPECT_EQ(s.SolMod.size(), 128u);
+  for (float v : s.B) ASSERT_EQ(v, 0.0f);
+
+  ComplexSystem big;
+  try {
+    AllocateComplexSystem(big, 128);
+    ADD_FAILURE() << "N = 128 was allocated";
+  } catch (const Fault& f) {
+    EXPECT_EQ(f.kind, FaultKind::SubscriptOutOfRange);
+  }
+  try {
+    AllocateComplexSystem(big, 40000);
+    ADD_FAILURE() << "N = 40000 was allocated";
+  } catch (const Fault& f) {
+    EXPECT_EQ(f.kind, FaultKind::Overflow);
+  }
+}
+
+TEST(ComplexSystemSolve, WellConditionedSystemOfTheLargestSize) {
+  const int n = 127;
+  std::vector<Cx> coef(n * n), x(n);
+  for (int i = 0; i < n; ++i) {
+    x[i] = Cx(i % 7 - 3, i % 5 - 2);
+    for (int k = 0; k < n; ++k)
+      coef[i * n + k] = i == k ? Cx(4 * n, 1) : Cx((i + 2 * k) % 3 - 1, (i * k) % 3 - 1);
+  }
+  ComplexSystem s = Make(n, coef, Times(n, coef, x));
+  ASSERT_TRUE(SolveComplexSystem(s));
+  for (int i = 1; i <= n; ++i) {
+    EXPECT_NEAR(s.C[i], x[i - 1].real(), 1E-4) << i;
+    EXPECT_NEAR(s.D[i], x[i - 1].imag(), 1E-4) << i;
+  }
+}
+
+}  // namespace
+}  // namespace toecalc
