@@ -3,7 +3,9 @@
 #include <clocale>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
+#include "circuits/access_code.h"
 #include "console/console.h"
 #include "console/stream_frontend.h"
 #include "console/terminal_frontend.h"
@@ -23,7 +25,9 @@ int RunStreamMode() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--set-access-code")
+    return toecalc::SetAccessCodeCommand();
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
     if (std::unique_ptr<toecalc::Frontend> terminal = toecalc::OpenTerminalFrontend()) {
       toecalc::Console con(*terminal);
