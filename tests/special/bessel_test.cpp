@@ -1,0 +1,279 @@
+// Operation 5: the value against the true Bessel function (a table of known
+// values and a sweep against an independent series), then the screens and
+// the fault stops.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "console/arith.h"
+#include "shell/constants.h"
+#include "shell/operations.h"
+#include "special/bessel.h"
+#include "support/harness.h"
+
+namespace toecalc {
+namespace {
+
+using testing::RowsContaining;
+using testing::RunDialogWithInput;
+using testing::RunResult;
+using Cx = std::complex<long double>;
+
+// J_n(z) by its power series in long double, many terms, principal branch
+// of (z/2)^n: the reference the program is measured against.
+Cx TrueJ(long double n, Cx z) {
+  if (n < 0 && n == std::floor(n)) {
+    const Cx j = TrueJ(-n, z);
+    return std::fmod(-n, 2.0L) != 0 ? -j : j;
+  }
+  const Cx q = -z * z / 4.0L;
+  Cx term = 1.0L / std::tgamma(n + 1);
+  Cx sum = term;
+  for (int k = 1; k < 300; ++k) {
+    term *= q / (static_cast<long double>(k) * (n + k));
+    sum += term;
+  }
+  if (n == 0) return sum;
+  if (z == Cx(0)) return 0;
+  return sum * std::pow(z / 2.0L, n);
+}
+
+// The argument the program works with: the typed angle (or the angle that
+// RectToPolar found) is turned to radians with P, not with pi.
+Cx ProgramArgument(float Z, float ADeg, const Constants& k) {
+  const float radians = Store(Ext(ADeg) * k.P / 180);
+  return std::polar(static_cast<long double>(Z), static_cast<long double>(radians));
+}
+
+constexpr long double kNone = std::numeric_limits<long double>::quiet_NaN();
+const long double kSqrt2OverPi = std::sqrt(2 / std::numbers::pi_v<long double>);
+
+struct ValueCase {
+  const char* name;
+  float n;
+  bool algebraic;  // x, y are Re(Z), Im(Z); otherwise Z and A in degrees
+  float x, y;
+  long double known_re = kNone, known_im = kNone;  // published value at the typed argument
+};
+
+const ValueCase kValueCases[] = {
+    {"J0_of_1", 0, false, 1, 0, 0.7651977L, 0},
+    {"J1_of_1", 1, false, 1, 0, 0.4400506L, 0},
+    {"J0_of_2", 0, false, 2, 0, 0.2238908L, 0},
+    {"J0_of_j_is_I0", 0, false, 1, 90, 1.2660659L, 0},
+    {"J1_of_j_is_j_I1", 1, false, 1, 90, 0, 0.5651591L},
+    {"J2_of_j_is_minus_I2", 2, false, 1, 90, -0.1357477L, 0},
+    {"J_half_of_1", 0.5f, false, 1, 0, kSqrt2OverPi * std::sin(1.0L), 0},
+    {"J_half_of_2_5", 0.5f, false, 2.5f, 0, kSqrt2OverPi / std::sqrt(2.5L) * std::sin(2.5L), 0},
+    {"J_minus_half_of_1", -0.5f, false, 1, 0, kSqrt2OverPi * std::cos(1.0L), 0},
+    // Gamma(-0.5) < 0: the modulus stays positive, the angle turns by 180.
+    {"J_minus_3_halves_of_1", -1.5f, false, 1, 0,
+     kSqrt2OverPi * (-std::cos(1.0L) - std::sin(1.0L)), 0},
+    // The principal branch: J_1/2(-1) = e^(j pi/2) J_1/2(1).
+    {"J_half_of_minus_1", 0.5f, true, -1, 0, 0, kSqrt2OverPi * std::sin(1.0L)},
+    {"J_minus1_of_1", -1, false, 1, 0, -0.4400506L, 0},
+    {"J_minus2_of_j", -2, false, 1, 90, -0.1357477L, 0},
+    {"J_minus1_of_j", -1, false, 1, 90, 0, -0.5651591L},
+    {"J0_of_minus_1_algebraic", 0, true, -1, 0, 0.7651977L, 0},
+    {"J1_of_1_plus_j", 1, true, 1, 1, 0.6141603L, 0.3650280L},
+    {"J0_at_2_minus_45", 0, false, 2, -45, 0.7517373L, 0.9722916L},
+    {"J0_at_1_30", 0, false, 1, 30, 0.8676181L, -0.2029805L},
+    {"J1_at_2_30", 1, false, 2, 30},
+    {"J0_at_3_120", 0, false, 3, 120},
+    {"J2_at_1_5_minus_60", 2, false, 1.5f, -60},
+    {"J_half_at_2_120", 0.5f, false, 2, 120},
+    {"J_minus1_at_2_5_minus_60", -1, false, 2.5f, -60},
+    {"J3_at_4_150", 3, false, 4, 150},
+    // An angle near 90 is used as it is, not rounded to 90.
+    {"J1_near_imaginary_axis", 1, true, 0.001f, 1},
+    {"J_minus_half_third_quadrant", -0.5f, true, -1, -1},
+};
+
+class BesselValues : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(BesselValues, AgreeWithTheTrueFunction) {
+  const ValueCase& c = GetParam();
+  const Constants k = MenuConstants();
+  float Z = c.x, A = c.y;
+  if (c.algebraic) {
+    const BesselArgument arg = BesselArgumentFromRect(c.x, c.y, k);
+    Z = arg.Z;
+    A = arg.A;
+  }
+  const BesselResult r = BesselValue(c.n, Z, A, k);
+  const Cx got(r.JRe, r.JIm);
+  const Cx ref = TrueJ(c.n, ProgramArgument(Z, A, k));
+  const long double tol = 1E-5L * std::max(1.0L, std::abs(ref));
+  EXPECT_LE(std::abs(got - ref), tol) << "got " << got << " reference " << ref;
+  if (!std::isnan(c.known_re)) {
+    const Cx known(c.known_re, c.known_im);
+    EXPECT_LE(std::abs(got - known), tol) << "got " << got << " known " << known;
+  }
+  // The exponential form shows the same number, with a modulus >= 0.
+  EXPECT_GE(r.JMod, 0);
+  const long double arg = r.JArgDeg * std::numbers::pi_v<long double> / 180;
+  EXPECT_LE(std::abs(std::polar(static_cast<long double>(r.JMod), arg) - got), tol)
+      << r.JMod << " at " << r.JArgDeg;
+  // A real argument gives an exactly real value and a whole angle.
+  if (!c.algebraic && c.y == 0) {
+    EXPECT_EQ(r.JIm, 0);
+    EXPECT_EQ(r.JArgDeg, std::nearbyint(r.JArgDeg));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BesselValues, ::testing::ValuesIn(kValueCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The stopping test at 1E-4 and the single sums limit the agreement to about
+// 1E-5 of max(1, |J|) up to |z| = 5, worst on the real axis, where the
+// first omitted term is largest against the value.
+TEST(BesselValue, SweepUpToModulus5) {
+  const Constants k = MenuConstants();
+  for (float n : {0.0f, 1.0f, 2.0f, 3.0f, -1.0f, -2.0f, 0.5f, 1.5f, -0.5f, -1.5f}) {
+    for (float Z : {0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f}) {
+      for (float A : {0.0f, 30.0f, 60.0f, 90.0f, 120.0f, 150.0f, 180.0f, -30.0f, -90.0f, -135.0f}) {
+        const BesselResult r = BesselValue(n, Z, A, k);
+        const Cx ref = TrueJ(n, ProgramArgument(Z, A, k));
+        EXPECT_LE(std::abs(Cx(r.JRe, r.JIm) - ref), 1.5E-5L * std::max(1.0L, std::abs(ref)))
+            << "n=" << n << " Z=" << Z << " A=" << A;
+      }
+    }
+  }
+}
+
+// The reference itself against the library's Bessel function on the real axis.
+TEST(BesselValue, ReferenceMatchesLibraryOnTheRealAxis) {
+  for (double n : {0.0, 1.0, 2.5, 4.0}) {
+    for (double x : {0.5, 3.0, 9.0, 20.0}) {
+      EXPECT_NEAR(static_cast<double>(TrueJ(n, Cx(x)).real()), std::cyl_bessel_j(n, x), 1E-12)
+          << n << " " << x;
+    }
+  }
+}
+
+TEST(BesselValue, StopsAtTheFirstTermAtMostTermLimit) {
+  const Constants k = MenuConstants();
+  EXPECT_EQ(BesselValue(0, 1, 0, k).terms, 4);
+  EXPECT_EQ(BesselValue(0, 2, -45, k).terms, 5);
+  EXPECT_EQ(BesselValue(1, 0, 0, k).terms, 1);  // at least one term
+}
+
+// --- The screens ---------------------------------------------------------
+
+const std::string kTitle = "           ВЫЧИСЛЕНИЕ ФУНКЦИЙ БЕССЕЛЯ ПЕРВОГО РОДА С КОМПЛЕКСНЫМ АРГУМЕНТОМ";
+const std::string kHeading = "             ВВЕДИТЕ ИСХОДНЫЕ ДАННЫЕ :";
+const std::string kOrderPrompt = "             ПОРЯДОК ФУНКЦИИ  БЕССЕЛЯ :  = ";
+const std::string kHint1 = "       Если комплексный аpгумент задан в ПОКАЗАТЕЛЬНОЙ фоpме -";
+const std::string kHint2 = "                                            введите КОД = 1,";
+const std::string kHint3 = "                                  если в АЛГЕБРАИЧЕСКОЙ  -  КОД = 2.";
+const std::string kCodePrompt = "                         КОД = ";
+const std::string kZPrompt = "                             МОДУЛЬ АРГУМЕНТА   Z = ";
+const std::string kAPrompt = "                  УГОЛ АРГУМЕНТА (В ГРАД.)   A = ";
+const std::string kRePrompt = "                  ВЕЩЕСТВЕННАЯ ЧАСТЬ АРГУМЕНТА  Re(Z) = ";
+const std::string kImPrompt = "                       МНИМАЯ ЧАСТЬ АРГУМЕНТА  Im(Z)  = ";
+const std::string kResultTitle = "                       Р Е З У Л Ь Т А Т   В Ы Ч И С Л Е Н И Й";
+
+RunResult RunOp5(const std::string& input) { return RunDialogWithInput(input, BesselDialog); }
+
+TEST(BesselDialog, InputScreen) {
+  const RunResult r = RunOp5("0\n1\n1\n0\n\n");
+  ASSERT_EQ(r.status, 0);
+  // The second hint does not fit behind the first and starts a new row.
+  const std::vector<std::string> expected = {
+      "", "", "", kTitle, "", "", "", kHeading, "", kOrderPrompt + "? 0", "", "",
+      kHint1, kHint2, kHint3, "", kCodePrompt + "? 1", "", kZPrompt + "? 1", kAPrompt + "? 0",
+      "\f"};
+  ASSERT_GE(r.rows.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(r.rows.begin(), r.rows.begin() + expected.size()), expected);
+}
+
+struct ScreenCase {
+  const char* name;
+  std::string input;                // order, code, the two numbers
+  std::vector<std::string> result;  // the rows after the three blank rows
+};
+
+// The space row before the second form, as the transcript shows it.
+const std::string kSpaceRow = "";
+
+const ScreenCase kScreenCases[] = {
+    // Real argument: JIm is 0, the second form with its space row.
+    {"J0_of_1", "0\n1\n1\n0\n",
+     {kSpaceRow, "             J( 0 ) =  .7651978  e ^ j  0  =  .7651978  - j  0"}},
+    {"J1_of_1_plus_j", "1\n2\n1\n1\n",
+     {"              J( 1 ) =  .7144497  e ^j  30.72531   =  .6141602  + j  .3650283"}},
+    {"J0_at_1_30", "0\n1\n1\n30\n",
+     {kSpaceRow, "             J( 0 ) =  .8910455  e ^ j -13.16761  =  .867618  - j  .2029805"}},
+    // J2(j) = -I2(1): modulus at 180 degrees; P leaves a tiny imaginary part.
+    {"J2_of_j", "2\n1\n1\n90\n",
+     {"              J( 2 ) =  .1357476  e ^j  180   = -.1357476  + j  3.722448E-07"}},
+    // The label shows the order as typed; J-1(2) = -J1(2).
+    {"J_minus1_of_2", "-1\n1\n2\n0\n",
+     {kSpaceRow, "             J(-1 ) =  .5767245  e ^ j  180  = -.5767245  - j  0"}},
+    {"J1_of_0", "1\n1\n0\n0\n", {kSpaceRow, "             J( 1 ) =  0  e ^ j  0  =  0  - j  0"}},
+    {"J_minus2_of_0", "-2\n1\n0\n0\n", {kSpaceRow, "             J(-2 ) =  0  e ^ j  0  =  0  - j  0"}},
+    // -1 + j0: the angle is P, so a tiny positive imaginary part remains and
+    // its number moves to the next row by the line-fitting rule.
+    {"J0_of_minus_1_algebraic", "0\n2\n-1\n0\n",
+     {"              J( 0 ) =  .7651978  e ^j  8.353343E-05   =  .7651978  + j",
+      " 1.115606E-06"}},
+};
+
+class BesselScreens : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(BesselScreens, ResultRows) {
+  const ScreenCase& c = GetParam();
+  const RunResult r = RunOp5(c.input + "\n");
+  ASSERT_EQ(r.status, 0);
+  auto title = std::find(r.rows.begin(), r.rows.end(), kResultTitle);
+  ASSERT_NE(title, r.rows.end());
+  ASSERT_EQ(std::vector<std::string>(title - 4, title), std::vector<std::string>(4, ""));
+  std::vector<std::string> expected = {"", "", ""};
+  expected.insert(expected.end(), c.result.begin(), c.result.end());
+  expected.insert(expected.end(), {"", ""});
+  ASSERT_GE(r.rows.end() - title, static_cast<long>(expected.size() + 1));
+  EXPECT_EQ(std::vector<std::string>(title + 1, title + 1 + expected.size()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BesselScreens, ::testing::ValuesIn(kScreenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BesselDialog, FormCodesOtherThanOneAreAlgebraic) {
+  for (const char* code : {"0", "2", "7", "-1"}) {
+    const RunResult r = RunOp5(std::string("0\n") + code + "\n1\n1\n\n");
+    EXPECT_EQ(r.status, 0) << code;
+    EXPECT_EQ(RowsContaining(r, kRePrompt).size(), 1u) << code;
+    EXPECT_EQ(RowsContaining(r, kImPrompt).size(), 1u) << code;
+    EXPECT_TRUE(RowsContaining(r, kZPrompt).empty()) << code;
+  }
+}
+
+TEST(BesselDialog, FaultStops) {
+  struct Case {
+    const char* name;
+    std::string input;
+    const char* message;
+  } cases[] = {
+      {"order_35_factorial", "35\n1\n1\n0\n", "Overflow in module"},
+      {"order_34_5_gamma", "34.5\n1\n1\n0\n", "Overflow in module"},
+      // k! overflows before a term falls to the limit.
+      {"large_argument", "0\n1\n30\n0\n", "Overflow in module"},
+      {"negative_z_fractional_order", "0.5\n1\n-2\n0\n", "Illegal function call in module"},
+      {"zero_to_negative_fractional_power", "-0.5\n1\n0\n0\n", "Illegal function call in module"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = RunOp5(c.input);
+    EXPECT_EQ(r.status, 1) << c.name;
+    EXPECT_EQ(r.fault.rfind(c.message, 0), 0u) << c.name << ": " << r.fault;
+    EXPECT_TRUE(RowsContaining(r, kResultTitle).empty()) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace toecalc
