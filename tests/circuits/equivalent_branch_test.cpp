@@ -1,0 +1,324 @@
+// Operation 7: the example networks on the answer screen, the refused branch
+// counts, the fault stops, the lock and the two configuration messages.
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "circuits/equivalent_branch.h"
+#include "support/harness.h"
+
+namespace toecalc {
+namespace {
+
+using testing::RowsContaining;
+using testing::RunDialogWithInput;
+using testing::RunResult;
+
+namespace fs = std::filesystem;
+
+// A code of the tests' own; the lock is opened with it through the
+// environment or through a hash in a configuration file.
+const std::string kCode = "k7Q";
+
+const std::string kLockPrompt(37, ' ');
+const std::string kCountPrompt = "                  ЧИСЛО ПАРАЛЛЕЛЬНЫХ ВЕТВЕЙ:  N = ";
+const std::string kBadCount =
+    "           Н Е К О Р Р Е К Т Н Ы Й  ВВОД ! ЧИСЛО ВЕТВЕЙ  1 - 10 !";
+const std::string kNotSet = "           Код доступа не задан: операция недоступна.";
+const std::string kBadSetting = "           Код доступа задан неверно: операция недоступна.";
+
+std::optional<std::string> Env(const char* name) {
+  const char* v = getenv(name);
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+void Restore(const char* name, const std::optional<std::string>& v) {
+  if (v) setenv(name, v->c_str(), 1); else unsetenv(name);
+}
+
+// Keeps the user's real configuration out of the tests: a fresh
+// XDG_CONFIG_HOME, no TOECALC_ACCESS_CODE, and a shipped file of its own.
+class EquivalentBranchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GE(sodium_init(), 0);
+    char tmpl[] = "/tmp/toecalc-op7-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    setenv("XDG_CONFIG_HOME", (dir_ / "xdg").c_str(), 1);
+    unsetenv("TOECALC_ACCESS_CODE");
+  }
+  void TearDown() override {
+    Restore("XDG_CONFIG_HOME", saved_xdg_);
+    Restore("TOECALC_ACCESS_CODE", saved_code_);
+    fs::remove_all(dir_);
+  }
+
+  static std::string FastHash(const std::string& code) {
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str(hash, code.data(), code.size(), crypto_pwhash_OPSLIMIT_MIN,
+                                crypto_pwhash_MEMLIMIT_MIN),
+              0);
+    return hash;
+  }
+  void WriteUserConfig(const std::string& text) {
+    fs::create_directories(dir_ / "xdg" / "toecalc");
+    std::ofstream(dir_ / "xdg" / "toecalc" / "config") << text;
+  }
+  void WriteShipped(const std::string& text) { std::ofstream(shipped()) << text; }
+  std::string shipped() const { return (dir_ / "shipped.conf").string(); }
+
+  RunResult Run(const std::string& input) {
+    const std::string path = shipped();
+    return RunDialogWithInput(input, [&path](Console& con, const Constants& k) {
+      EquivalentBranchDialogWith(con, k, path);
+    });
+  }
+
+  // The answer rows, in order, as the transcript shows them.
+  static std::vector<std::string> AnswerRows(const RunResult& r) {
+    std::vector<std::string> rows;
+    for (const char* label : {"Eэ = ", "Aэ = ", "Rэ = ", "Xэ = "}) {
+      for (const auto& row : RowsContaining(r, label)) {
+        if (row.find("(эдс") == std::string::npos) rows.push_back(row);
+      }
+    }
+    return rows;
+  }
+  static std::vector<std::string> Answer(const char* e, const char* a, const char* rr,
+                                         const char* x) {
+    return {"                             Eэ = " + std::string(e) + " Вольт,",
+            "                 АРГУМЕНТ КОМПЛЕКСА ЭКВИВАЛЕНТНОЙ ЭДС: Aэ = " + std::string(a) +
+                " Град.",
+            "                ЭКВИВАЛЕНТНОЕ АКТИВНОЕ СОПРОТИВЛЕНИЕ:  Rэ = " + std::string(rr) +
+                " Ом,",
+            "               ЭКВИВАЛЕНТНОЕ РЕАКТИВНОЕ СОПРОТИВЛЕНИЕ: Xэ = " + std::string(x) +
+                " Ом."};
+  }
+  static int Count(const RunResult& r, const std::string& row) {
+    return static_cast<int>(std::count(r.rows.begin(), r.rows.end(), row));
+  }
+
+  fs::path dir_;
+  std::optional<std::string> saved_xdg_ = Env("XDG_CONFIG_HOME");
+  std::optional<std::string> saved_code_ = Env("TOECALC_ACCESS_CODE");
+};
+
+std::string Repeat(const std::string& s, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += s;
+  return out;
+}
+
+struct NetworkCase {
+  const char* name;
+  std::string data;  // N, the EMFs, the current sources, the impedances
+  std::vector<const char*> answer;
+};
+
+// E and its phase (asked only for a non-zero E), J and its phase, R and X.
+const NetworkCase kNetworks[] = {
+    {"one_emf", "1\n10\n0\n0\n5\n0\n", {"  10.000", "   0.00", "    5.000", "    0.000"}},
+    {"emf_and_reactance",
+     "2\n10\n0\n0\n0\n0\n5\n0\n0\n10\n",
+     {"   8.944", "  26.57", "    4.000", "    2.000"}},
+    {"current_source", "1\n0\n2\n0\n5\n0\n", {"  10.000", "   0.00", "    5.000", "    0.000"}},
+    {"no_sources", "1\n0\n0\n3\n4\n", {"   0.000", "  90.00", "    3.000", "    4.000"}},
+    {"three_branches",
+     "3\n100\n30\n50\n-60\n-20\n0\n0\n1\n90\n0\n10\n10\n20\n-20\n5\n0\n",
+     {"  17.082", " -10.65", "    3.607", "    0.328"}},
+    // A fractional count acts as its whole part.
+    {"count_2_5",
+     "2.5\n10\n0\n0\n0\n0\n5\n0\n0\n10\n",
+     {"   8.944", "  26.57", "    4.000", "    2.000"}},
+    // The largest count the tables hold.
+    {"count_10_9",
+     "10.9\n" + Repeat("0\n", 10) + Repeat("0\n", 10) + Repeat("1\n0\n", 10),
+     {"   0.000", "  90.00", "    0.100", "    0.000"}},
+};
+
+class EquivalentBranchNetworks : public EquivalentBranchTest,
+                                 public ::testing::WithParamInterface<NetworkCase> {};
+
+TEST_P(EquivalentBranchNetworks, ShowsTheAnswer) {
+  const NetworkCase& c = GetParam();
+  setenv("TOECALC_ACCESS_CODE", kCode.c_str(), 1);
+  const RunResult r = Run("\n" + kCode + "\n" + c.data + "\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(AnswerRows(r), Answer(c.answer[0], c.answer[1], c.answer[2], c.answer[3]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, EquivalentBranchNetworks, ::testing::ValuesIn(kNetworks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EquivalentBranchTest, PromptsOfOneBranch) {
+  setenv("TOECALC_ACCESS_CODE", kCode.c_str(), 1);
+  const RunResult r = Run("\n" + kCode + "\n1\n-10\n45\n2\n30\n5\n-1\n\n");
+  ASSERT_EQ(r.status, 0);
+  const std::vector<std::string> expected = {
+      "                      Введите исходные данные:",
+      "",
+      kCountPrompt + "? 1",
+      "",
+      "                  Комплексы действующих значений ЭДС ветвей:",
+      "     [модуль комплекса ввести со знаком <плюс>, если ЭДС напpавлена от",
+      "      узла <b> (нижний узел) к узлу <a> (верхний узел) ветви, cо знаком",
+      "      <минус> - от узла <a> к узлу <b>]",
+      "",
+      "",
+      "                Модуль ЭДС   1  -й ветви : E( 1 ) = ? -10",
+      "",
+      "    Аpгумент (начальную фазу) в Гpад. ЭДС   1  -й ветви : Фe( 1 ) = ? 45",
+      "",
+      "",
+      "",
+      "      Модуль тока ИСТОЧНИКА ТОКА   1  -й ветви :      J( 1 ) = ? 2",
+      "",
+      "      Аpгумент (начальную фазу) в Гpад. тока ИСТОЧНИКА ТОКА  1  -й ветви :",
+      "      Фj( 1 ) = ? 30",
+      "",
+      "",
+      "           Активное сопpотивление   1  -й ветви :  R( 1 ) = ? 5",
+      "   Реактивное сопpотивление (с учетом знака)  1  -й ветви :  X( 1 ) = ? -1",
+      // The two empty rows after it are cleared away by the answer screen.
+      "\f",
+  };
+  auto at = std::find(r.rows.begin(), r.rows.end(), expected[0]);
+  ASSERT_NE(at, r.rows.end());
+  ASSERT_GE(r.rows.end() - at, static_cast<long>(expected.size()));
+  EXPECT_EQ(std::vector<std::string>(at, at + expected.size()), expected);
+}
+
+TEST_F(EquivalentBranchTest, RefusesCountsOutsideOneToTen) {
+  setenv("TOECALC_ACCESS_CODE", kCode.c_str(), 1);
+  const RunResult r = Run("\n" + kCode + "\n0\n-3\n0.5\n11\n250\n1\n10\n0\n0\n5\n0\n\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(Count(r, kBadCount), 5);
+  // Each refusal: the message, an empty row, the same prompt again.
+  for (const char* typed : {"0", "-3", "0.5", "11", "250"}) {
+    auto at = std::find(r.rows.begin(), r.rows.end(), kCountPrompt + "? " + typed);
+    ASSERT_NE(at, r.rows.end()) << typed;
+    ASSERT_GE(r.rows.end() - at, 3) << typed;
+    EXPECT_EQ(*(at + 1), kBadCount) << typed;
+    EXPECT_EQ(*(at + 2), "") << typed;
+    EXPECT_EQ((at + 3)->rfind(kCountPrompt + "? ", 0), 0u) << typed;
+  }
+  EXPECT_EQ(AnswerRows(r), Answer("  10.000", "   0.00", "    5.000", "    0.000"));
+}
+
+TEST_F(EquivalentBranchTest, FaultStopsAfterTheLastInput) {
+  setenv("TOECALC_ACCESS_CODE", kCode.c_str(), 1);
+  struct Case {
+    const char* name;
+    std::string data;
+  } cases[] = {
+      {"zero_impedance", "1\n10\n0\n0\n0\n0\n"},
+      // Two opposite reactances: the total admittance is zero.
+      {"zero_admittance", "2\n0\n0\n0\n0\n0\n10\n0\n-10\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = Run("\n" + kCode + "\n" + c.data);
+    EXPECT_EQ(r.status, 1) << c.name;
+    EXPECT_NE(r.fault.find(" in module QUNDRAL  at address "), std::string::npos) << c.name;
+    EXPECT_TRUE(AnswerRows(r).empty()) << c.name;
+  }
+}
+
+TEST_F(EquivalentBranchTest, LockAsksAgainUntilTheCodeMatches) {
+  struct Case {
+    const char* name;
+    std::string setting;  // "env" or "hash"
+    std::vector<std::string> attempts;  // each answers one lock prompt
+    int prompts;                        // lock prompts shown
+  } cases[] = {
+      {"right_code", "env", {kCode}, 1},
+      {"wrong_code", "env", {"abc", kCode}, 2},
+      {"wrong_case", "env", {"K7q", "K7Q", kCode}, 3},
+      {"wrong_order", "env", {"Q7k", kCode}, 2},
+      {"hash_right_code", "hash", {kCode}, 1},
+      {"hash_wrong_case", "hash", {"K7Q", kCode}, 2},
+  };
+  for (const auto& c : cases) {
+    if (c.setting == "env") {
+      setenv("TOECALC_ACCESS_CODE", kCode.c_str(), 1);
+    } else {
+      unsetenv("TOECALC_ACCESS_CODE");
+      WriteUserConfig("access_code_hash = " + FastHash(kCode) + "\n");
+    }
+    std::string input;
+    for (const auto& a : c.attempts) input += "\n" + a + "\n";
+    const RunResult r = Run(input + "1\n10\n0\n0\n5\n0\n\n");
+    EXPECT_EQ(r.status, 0) << c.name;
+    // The lock's blank prompt and FinishRun's look alike: one more.
+    EXPECT_EQ(Count(r, kLockPrompt + "?"), c.prompts + 1) << c.name;
+    EXPECT_EQ(RowsContaining(r, kCountPrompt).size(), 1u) << c.name;
+    EXPECT_EQ(r.transcript.find(kCode), std::string::npos) << c.name << ": code shown";
+  }
+}
+
+TEST_F(EquivalentBranchTest, RightCodeNeedsNoEnter) {
+  setenv("TOECALC_ACCESS_CODE", kCode.c_str(), 1);
+  // The three keys, and at once the number of branches on the same line.
+  const RunResult r = Run("\n" + kCode + "1\n10\n0\n0\n5\n0\n\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(Count(r, kCountPrompt + "? 1"), 1);
+  EXPECT_EQ(AnswerRows(r), Answer("  10.000", "   0.00", "    5.000", "    0.000"));
+}
+
+TEST_F(EquivalentBranchTest, CyrillicCodeCountsCharacters) {
+  setenv("TOECALC_ACCESS_CODE", "жЖ9", 1);
+  const RunResult r = Run("\nжж9\n\nжЖ9\n1\n10\n0\n0\n5\n0\n\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(Count(r, kLockPrompt + "?"), 3);
+  EXPECT_EQ(AnswerRows(r).size(), 4u);
+}
+
+TEST_F(EquivalentBranchTest, ConfigurationMessagesEndTheOperation) {
+  struct Case {
+    const char* name;
+    const char* env;  // nullptr: unset
+    std::string user;
+    std::string shipped;
+    const std::string* message;
+  } cases[] = {
+      {"nothing_anywhere", nullptr, "", "", &kNotSet},
+      {"empty_env_counts_as_unset", "", "", "# nothing here\n", &kNotSet},
+      {"env_too_short", "ab", "", "", &kBadSetting},
+      {"env_too_long", "abcd", "", "", &kBadSetting},
+      {"clear_text_line", nullptr, "access_code = k7Q\n", "", &kBadSetting},
+      {"bad_hash", nullptr, "access_code_hash = k7Q\n", "", &kBadSetting},
+      {"clear_text_shipped", nullptr, "", "access_code = k7Q\n", &kBadSetting},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir_ / "xdg");
+    fs::remove(shipped());
+    if (c.env) setenv("TOECALC_ACCESS_CODE", c.env, 1); else unsetenv("TOECALC_ACCESS_CODE");
+    if (!c.user.empty()) WriteUserConfig(c.user);
+    if (!c.shipped.empty()) WriteShipped(c.shipped);
+    const RunResult r = Run("\n");
+    EXPECT_EQ(r.status, 0) << c.name;
+    const std::vector<std::string> expected = {
+        "      ПРЕОБРАЗОВАНИЕ СХЕМЫ С ПАРАЛЛЕЛЬНЫМ СОЕДИНЕНИЕМ  N  ВЕТВЕЙ С ИСТОЧНИКАМИ",
+        "      СИНУСОИДАЛЬНЫХ ЭДС И ТОКА И КОМПЛЕКСНЫМИ СОПРОТИВЛЕНИЯМИ В ЭКВИВАЛЕНТНУЮ",
+        "                            СХЕМУ С ОДНОЙ ВЕТВЬЮ",
+        "",
+        *c.message,
+        "", "", "", "",
+        kLockPrompt + "?",  // FinishRun's prompt
+    };
+    auto at = std::find(r.rows.begin(), r.rows.end(), expected[0]);
+    ASSERT_NE(at, r.rows.end()) << c.name;
+    ASSERT_GE(r.rows.end() - at, static_cast<long>(expected.size())) << c.name;
+    EXPECT_EQ(std::vector<std::string>(at, at + expected.size()), expected) << c.name;
+    EXPECT_TRUE(RowsContaining(r, kCountPrompt).empty()) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace toecalc
