@@ -113,6 +113,25 @@ Key CharacterKey(wint_t wc) {
   return {KeyKind::kOther};
 }
 
+// Editing keys as the common terminals send them, for when TERM names a
+// terminal other than the one in use: terminfo's own bindings come first.
+void DefineCommonKeys() {
+  struct Binding {
+    const char* seq;
+    int code;
+  };
+  static constexpr Binding kBindings[] = {
+      {"\033[H", KEY_HOME},  {"\033OH", KEY_HOME},  {"\033[1~", KEY_HOME},
+      {"\033[7~", KEY_HOME}, {"\033[F", KEY_END},   {"\033OF", KEY_END},
+      {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[2~", KEY_IC},
+      {"\033[3~", KEY_DC},   {"\033[D", KEY_LEFT},  {"\033OD", KEY_LEFT},
+      {"\033[C", KEY_RIGHT}, {"\033OC", KEY_RIGHT},
+  };
+  for (const Binding& b : kBindings) {
+    if (key_defined(b.seq) == 0) define_key(b.seq, b.code);
+  }
+}
+
 class TerminalFrontend;
 TerminalFrontend* g_live = nullptr;  // the one started terminal, for the safety nets
 std::terminate_handler g_previous_terminate = nullptr;
@@ -126,6 +145,7 @@ class TerminalFrontend final : public KeyFrontend {
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    DefineCommonKeys();
     set_escdelay(25);
     curs_set(1);
     SetUpColours();
