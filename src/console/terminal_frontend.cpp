@@ -6,6 +6,9 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
@@ -26,7 +29,47 @@ namespace {
 // do inside a handler.
 volatile std::sig_atomic_t g_pending_signal = 0;
 
-void OnTerminatingSignal(int sig) { g_pending_signal = sig; }
+// For a second signal: the first one may have come just before the blocking
+// read began and wait there for a key, or the program may be busy computing.
+// Then the handler gives the terminal back by itself, with async-signal-safe
+// calls only (tcsetattr, write, _exit) and bytes prepared in advance.
+struct EmergencyRestore {
+  bool armed = false;
+  termios shell_modes{};
+  char bytes[512] = {};
+  std::size_t length = 0;
+};
+EmergencyRestore g_emergency;
+
+void OnTerminatingSignal(int sig) {
+  if (g_pending_signal != 0 && g_emergency.armed) {
+    tcsetattr(STDOUT_FILENO, TCSADRAIN, &g_emergency.shell_modes);
+    [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, g_emergency.bytes, g_emergency.length);
+    _exit(128 + sig);
+  }
+  g_pending_signal = sig;
+}
+
+int AppendToEmergency(int ch) {
+  if (g_emergency.length < sizeof g_emergency.bytes) {
+    g_emergency.bytes[g_emergency.length++] = static_cast<char>(ch);
+  }
+  return ch;
+}
+
+// Attributes and palette off, cursor shown, keypad mode off, main screen
+// back: what endwin would send, expanded now while that is still safe.
+void PrepareEmergencyRestore(const termios& shell_modes) {
+  g_emergency.shell_modes = shell_modes;
+  g_emergency.length = 0;
+  for (const char* cap : {"sgr0", "op", "oc", "cnorm", "rmkx", "rmcup"}) {
+    const char* value = tigetstr(const_cast<char*>(cap));
+    if (value != nullptr && value != reinterpret_cast<char*>(-1)) {
+      tputs(value, 1, AppendToEmergency);
+    }
+  }
+  g_emergency.armed = true;
+}
 
 constexpr int kCaughtSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
@@ -140,7 +183,7 @@ void RestoreLiveTerminal();
 
 class TerminalFrontend final : public KeyFrontend {
  public:
-  explicit TerminalFrontend(SCREEN* term) : term_(term) {
+  TerminalFrontend(SCREEN* term, const termios* shell_modes) : term_(term) {
     raw();  // Ctrl+C arrives as a key, not as SIGINT
     noecho();
     nonl();
@@ -149,6 +192,7 @@ class TerminalFrontend final : public KeyFrontend {
     set_escdelay(25);
     curs_set(1);
     SetUpColours();
+    if (shell_modes != nullptr) PrepareEmergencyRestore(*shell_modes);
     InstallSignalHandlers();
     g_live = this;
     CheckSize();
@@ -195,6 +239,7 @@ class TerminalFrontend final : public KeyFrontend {
   void End() {
     if (ended_) return;
     ended_ = true;
+    g_emergency.armed = false;
     endwin();
     RestoreSignalHandlers();
     if (g_live == this) g_live = nullptr;
@@ -362,6 +407,8 @@ void ChooseLocale() {
 
 std::unique_ptr<Frontend> OpenTerminalFrontend() {
   ChooseLocale();
+  termios shell_modes{};
+  const bool have_modes = tcgetattr(STDOUT_FILENO, &shell_modes) == 0;
   SCREEN* term = newterm(nullptr, stdout, stdin);
   if (term == nullptr) return nullptr;
   // A terminal that cannot address the cursor cannot show the screen.
@@ -371,7 +418,7 @@ std::unique_ptr<Frontend> OpenTerminalFrontend() {
     return nullptr;
   }
   InstallSafetyNets();
-  return std::make_unique<TerminalFrontend>(term);
+  return std::make_unique<TerminalFrontend>(term, have_modes ? &shell_modes : nullptr);
 }
 
 }  // namespace toecalc
