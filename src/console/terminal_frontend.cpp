@@ -6,7 +6,6 @@
 
 #include <curses.h>
 #include <langinfo.h>
-#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -22,6 +21,9 @@
 
 #include "console/key_frontend.h"
 
+// Last: it defines a macro for every terminfo capability name.
+#include <term.h>
+
 namespace toecalc {
 namespace {
 
@@ -34,7 +36,7 @@ volatile std::sig_atomic_t g_pending_signal = 0;
 // Then the handler gives the terminal back by itself, with async-signal-safe
 // calls only (tcsetattr, write, _exit) and bytes prepared in advance.
 struct EmergencyRestore {
-  bool armed = false;
+  volatile std::sig_atomic_t armed = 0;
   termios shell_modes{};
   char bytes[512] = {};
   std::size_t length = 0;
@@ -68,7 +70,7 @@ void PrepareEmergencyRestore(const termios& shell_modes) {
       tputs(value, 1, AppendToEmergency);
     }
   }
-  g_emergency.armed = true;
+  g_emergency.armed = 1;
 }
 
 constexpr int kCaughtSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
@@ -239,7 +241,7 @@ class TerminalFrontend final : public KeyFrontend {
   void End() {
     if (ended_) return;
     ended_ = true;
-    g_emergency.armed = false;
+    g_emergency.armed = 0;
     endwin();
     RestoreSignalHandlers();
     if (g_live == this) g_live = nullptr;
@@ -281,7 +283,6 @@ class TerminalFrontend final : public KeyFrontend {
 
  private:
   void SetUpColours() {
-    attr_t attrs = A_NORMAL;
     pair_ = 0;
     if (has_colors() && start_color() == OK) {
       // Plain white is usually light grey; prefer a true white.
@@ -293,8 +294,9 @@ class TerminalFrontend final : public KeyFrontend {
       }
       if (init_pair(kPair, COLOR_BLACK, white) == OK) pair_ = kPair;
     }
-    bkgdset(static_cast<chtype>(' ') | attrs | COLOR_PAIR(pair_));
-    bkgd(static_cast<chtype>(' ') | attrs | COLOR_PAIR(pair_));
+    // The whole window, beyond the 80x30 area too, in the screen's colours.
+    bkgdset(static_cast<chtype>(' ') | COLOR_PAIR(pair_));
+    bkgd(static_cast<chtype>(' ') | COLOR_PAIR(pair_));
     erase();
   }
 
@@ -344,7 +346,7 @@ class TerminalFrontend final : public KeyFrontend {
     move(s.row() - 1, col - 1);
   }
 
-  // The message word-wrapped to the window, with the current size under it.
+  // The message word-wrapped to the window, followed by the current size.
   void DrawTooSmall() {
     std::wstring text = kTooSmall;
     text += L" Сейчас: " + std::to_wstring(COLS) + L"×" +
