@@ -82,6 +82,15 @@ wait_row() {
   fail "row $1 is '$got', expected '$2'"
 }
 
+# child_of PID: the process whose parent is PID (from /proc: no procps needed).
+child_of() {
+  local f pid comm state ppid rest
+  for f in /proc/[0-9]*/stat; do
+    read -r pid comm state ppid rest <"$f" 2>/dev/null || continue
+    [[ $ppid == "$1" ]] && echo "$pid"
+  done
+}
+
 ended() { [[ -s $WORK/$TARGET.status ]]; }
 
 # wait_end [KEY]: until the program has ended, sending KEY now and then
@@ -202,7 +211,7 @@ check_colours
 
 # SIGTERM while waiting for a line: status 128 + 15, terminal given back.
 shell_pid=$(tmx display -p -t small '#{pane_pid}')
-app_pid=$(ps -o pid= --ppid "$shell_pid" | tr -d ' ')
+app_pid=$(child_of "$shell_pid")
 [[ -n $app_pid ]] || fail "cannot find the program's process"
 kill -TERM "$app_pid"
 wait_end
