@@ -1,0 +1,216 @@
+// The access-code setting: where it is looked up and in which order, what
+// counts as a broken setting, and `toecalc --set-access-code`.
+#include "circuits/access_code.h"
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace toecalc {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Codes of the tests' own.
+const std::string kCode = "k7Q";
+const std::string kOther = "x2Z";
+
+std::optional<std::string> Env(const char* name) {
+  const char* v = getenv(name);
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+void Restore(const char* name, const std::optional<std::string>& v) {
+  if (v) setenv(name, v->c_str(), 1); else unsetenv(name);
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class AccessCodeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GE(sodium_init(), 0);
+    char tmpl[] = "/tmp/toecalc-code-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    setenv("XDG_CONFIG_HOME", (dir_ / "xdg").c_str(), 1);
+    unsetenv("TOECALC_ACCESS_CODE");
+  }
+  void TearDown() override {
+    Restore("XDG_CONFIG_HOME", saved_xdg_);
+    Restore("TOECALC_ACCESS_CODE", saved_code_);
+    fs::remove_all(dir_);
+  }
+
+  static std::string FastHash(const std::string& code) {
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str(hash, code.data(), code.size(), crypto_pwhash_OPSLIMIT_MIN,
+                                crypto_pwhash_MEMLIMIT_MIN),
+              0);
+    return hash;
+  }
+  fs::path user_config() const { return dir_ / "xdg" / "toecalc" / "config"; }
+  void WriteUser(const std::string& text) {
+    fs::create_directories(user_config().parent_path());
+    std::ofstream(user_config()) << text;
+  }
+  std::string shipped() const { return (dir_ / "shipped.conf").string(); }
+  void WriteShipped(const std::string& text) { std::ofstream(shipped()) << text; }
+
+  // Which code opens the lock with the setting found now ("" for none).
+  std::string Opener(const AccessSetting& s) {
+    for (const std::string* c : {&kCode, &kOther}) {
+      if (AccessCodeMatches(s, FromCode(*c))) return *c;
+    }
+    return "";
+  }
+  static std::u32string FromCode(const std::string& c) { return {c.begin(), c.end()}; }
+
+  fs::path dir_;
+  std::optional<std::string> saved_xdg_ = Env("XDG_CONFIG_HOME");
+  std::optional<std::string> saved_code_ = Env("TOECALC_ACCESS_CODE");
+};
+
+TEST_F(AccessCodeTest, LookupOrder) {
+  struct Case {
+    const char* name;
+    const char* env;      // nullptr: unset
+    std::string user;     // "" : no file
+    std::string shipped;  // "" : no file
+    AccessSettingKind kind;
+    std::string opener;
+  } cases[] = {
+      {"env_first", "k7Q", "access_code_hash = " + FastHash(kOther) + "\n",
+       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::Code, kCode},
+      {"empty_env_is_unset", "", "access_code_hash = " + FastHash(kCode) + "\n",
+       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::Hash, kCode},
+      {"user_before_shipped", nullptr, "access_code_hash = " + FastHash(kCode) + "\n",
+       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::Hash, kCode},
+      {"user_without_hash_line", nullptr, "# only a comment\ncolour = black\n",
+       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::Hash, kOther},
+      {"shipped_only", nullptr, "", "access_code_hash = " + FastHash(kOther) + "\n",
+       AccessSettingKind::Hash, kOther},
+      {"blanks_and_comments", nullptr,
+       "# access_code = abc\n\n  \taccess_code_hash\t=   " + FastHash(kCode) + "  \r\n", "",
+       AccessSettingKind::Hash, kCode},
+      {"nothing", nullptr, "", "", AccessSettingKind::Missing, ""},
+      {"env_too_short", "k7", "", "", AccessSettingKind::Invalid, ""},
+      {"env_too_long", "k7Qz", "", "", AccessSettingKind::Invalid, ""},
+      {"env_broken_utf8", "k\xD0", "", "", AccessSettingKind::Invalid, ""},
+      {"clear_text_in_user", nullptr, "access_code = k7Q\n",
+       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::Invalid, ""},
+      {"clear_text_beside_hash", nullptr,
+       "access_code_hash = " + FastHash(kCode) + "\naccess_code = k7Q\n", "",
+       AccessSettingKind::Invalid, ""},
+      {"clear_text_in_shipped", nullptr, "", "access_code = k7Q\n", AccessSettingKind::Invalid,
+       ""},
+      {"not_a_hash", nullptr, "access_code_hash = k7Q\n", "", AccessSettingKind::Invalid, ""},
+      {"empty_hash", nullptr, "access_code_hash =\n", "", AccessSettingKind::Invalid, ""},
+      {"damaged_hash", nullptr, "access_code_hash = $argon2id$v=19$m=65536,t=2,p=1$xx\n", "",
+       AccessSettingKind::Invalid, ""},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir_ / "xdg");
+    fs::remove(shipped());
+    if (c.env) setenv("TOECALC_ACCESS_CODE", c.env, 1); else unsetenv("TOECALC_ACCESS_CODE");
+    if (!c.user.empty()) WriteUser(c.user);
+    if (!c.shipped.empty()) WriteShipped(c.shipped);
+    const AccessSetting s = ReadAccessSetting(shipped());
+    EXPECT_EQ(s.kind, c.kind) << c.name;
+    EXPECT_EQ(Opener(s), c.opener) << c.name;
+  }
+}
+
+TEST_F(AccessCodeTest, ComparisonIsExact) {
+  setenv("TOECALC_ACCESS_CODE", "жЖ9", 1);
+  const AccessSetting env = ReadAccessSetting(shipped());
+  WriteUser("access_code_hash = " + FastHash("жЖ9") + "\n");
+  unsetenv("TOECALC_ACCESS_CODE");
+  const AccessSetting hash = ReadAccessSetting(shipped());
+  ASSERT_EQ(env.kind, AccessSettingKind::Code);
+  ASSERT_EQ(hash.kind, AccessSettingKind::Hash);
+  for (const AccessSetting* s : {&env, &hash}) {
+    EXPECT_TRUE(AccessCodeMatches(*s, U"жЖ9"));
+    for (const char32_t* wrong : {U"ЖЖ9", U"жж9", U"Жж9", U"9жЖ", U"жЖ", U"жЖ9 "}) {
+      EXPECT_FALSE(AccessCodeMatches(*s, wrong));
+    }
+  }
+}
+
+// The configuration that comes with the program holds a valid hash, found
+// from the build tree.
+TEST_F(AccessCodeTest, ShippedConfigurationHoldsAHash) {
+  const std::string path = ShippedConfigPath();
+  EXPECT_EQ(fs::path(path).filename(), "toecalc.conf");
+  EXPECT_EQ(fs::path(path).parent_path().filename(), "config");
+  ASSERT_TRUE(fs::exists(path)) << path;
+  EXPECT_EQ(ReadAccessSetting(path).kind, AccessSettingKind::Hash);
+  EXPECT_EQ(ReadFile(path).find("access_code ="), std::string::npos);
+}
+
+TEST_F(AccessCodeTest, SetAccessCodeWritesOnlyTheHash) {
+  std::istringstream in(kCode + "\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(SetAccessCode(in, out, err), 0) << err.str();
+  EXPECT_TRUE(err.str().empty());
+  EXPECT_EQ(out.str().find(kCode), std::string::npos);
+
+  const std::string text = ReadFile(user_config());
+  EXPECT_EQ(text.find(kCode), std::string::npos);
+  EXPECT_EQ(text.rfind("access_code_hash = $argon2id$", 0), 0u) << text;
+  struct stat st {};
+  ASSERT_EQ(stat(user_config().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  const AccessSetting s = ReadAccessSetting(shipped());
+  EXPECT_EQ(s.kind, AccessSettingKind::Hash);
+  EXPECT_EQ(Opener(s), kCode);
+}
+
+TEST_F(AccessCodeTest, SetAccessCodeReplacesTheOldHashAndKeepsOtherLines) {
+  WriteUser("# my settings\naccess_code_hash = " + FastHash(kOther) +
+            "\ncolour = black\naccess_code = x2Z\naccess_code_hash = junk\n");
+  std::istringstream in("жЖ9\r\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(SetAccessCode(in, out, err), 0) << err.str();
+  const std::string text = ReadFile(user_config());
+  std::istringstream lines(text);
+  std::string line;
+  std::vector<std::string> got;
+  while (std::getline(lines, line)) got.push_back(line.rfind("access_code_hash = ", 0) == 0
+                                                      ? "access_code_hash = ..."
+                                                      : line);
+  const std::vector<std::string> expected = {"# my settings", "access_code_hash = ...",
+                                             "colour = black"};
+  EXPECT_EQ(got, expected);
+  const AccessSetting s = ReadAccessSetting(shipped());
+  ASSERT_EQ(s.kind, AccessSettingKind::Hash);
+  EXPECT_TRUE(AccessCodeMatches(s, U"жЖ9"));
+  EXPECT_FALSE(AccessCodeMatches(s, FromCode(kOther)));
+}
+
+TEST_F(AccessCodeTest, SetAccessCodeRefusesWrongLengths) {
+  for (const char* bad : {"", "\n", "k7\n", "k7Qz\n", "жЖ\n", "k\xD0\xD0\n"}) {
+    std::istringstream in(bad);
+    std::ostringstream out, err;
+    EXPECT_NE(SetAccessCode(in, out, err), 0) << bad;
+    EXPECT_FALSE(err.str().empty()) << bad;
+    EXPECT_TRUE(out.str().empty()) << bad;
+    EXPECT_FALSE(fs::exists(user_config())) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace toecalc
