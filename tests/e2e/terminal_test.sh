@@ -15,7 +15,12 @@ WORK=$(mktemp -d)
 tmx() { tmux -L "$SOCKET" -f /dev/null "$@"; }
 # TOECALC_KEEP_TMUX=1 leaves the tmux server running, to look at a failure.
 cleanup() {
-  [[ -n ${TOECALC_KEEP_TMUX:-} ]] || tmx kill-server >/dev/null 2>&1
+  if [[ -z ${TOECALC_KEEP_TMUX:-} ]]; then
+    local socket
+    socket=$(tmx display -p '#{socket_path}' 2>/dev/null)
+    tmx kill-server >/dev/null 2>&1
+    [[ -n $socket && -S $socket ]] && rm -f "$socket"
+  fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
