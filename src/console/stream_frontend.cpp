@@ -15,7 +15,6 @@ namespace toecalc {
 namespace {
 constexpr long kEnd = -1;
 constexpr long kLineEnd = '\n';
-constexpr char32_t kReplacement = 0xFFFD;
 }  // namespace
 
 StreamFrontend::StreamFrontend(ByteSource& in, ByteSink& out) : in_(in), out_(out) {}
@@ -25,49 +24,22 @@ void StreamFrontend::Attach(Screen& screen) {
   screen.SetSink(this);
 }
 
-// One code point of UTF-8; an invalid byte is U+FFFD and only that byte is
-// consumed. CR LF folds into one line end.
+// One code point of UTF-8; CR LF folds into one line end.
 long StreamFrontend::Decode() {
-  auto get = [this] {
-    if (pushed_byte_ != -2) {
-      const int b = pushed_byte_;
-      pushed_byte_ = -2;
-      return b;
-    }
-    return in_.Get();
+  auto next = [this] {
+    if (pushed_byte_ == -2) return in_.Get();
+    const int b = pushed_byte_;
+    pushed_byte_ = -2;
+    return b;
   };
-  const int b0 = get();
-  if (b0 < 0) return kEnd;
-  if (b0 == '\r') {
-    const int b1 = get();
-    if (b1 == '\n') return kLineEnd;
-    if (b1 >= 0) pushed_byte_ = b1;
-    return '\r';
+  auto unread = [this](int b) { pushed_byte_ = b; };
+  const long c = DecodeUtf8(next, unread);
+  if (c == '\r') {
+    const int b = next();
+    if (b == '\n') return kLineEnd;
+    if (b >= 0) unread(b);
   }
-  if (b0 < 0x80) return b0;
-  int extra;
-  long cp;
-  long min;
-  if ((b0 & 0xE0) == 0xC0) {
-    extra = 1, cp = b0 & 0x1F, min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2, cp = b0 & 0x0F, min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3, cp = b0 & 0x07, min = 0x10000;
-  } else {
-    return kReplacement;
-  }
-  for (int k = 0; k < extra; ++k) {
-    const int b = get();
-    if (b < 0 || (b & 0xC0) != 0x80) {
-      // Not a continuation: it starts the next character.
-      if (b >= 0) pushed_byte_ = b;
-      return kReplacement;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
-  return cp;
+  return c;
 }
 
 long StreamFrontend::Peek() {

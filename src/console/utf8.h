@@ -3,10 +3,45 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace toecalc {
 
-// Decodes UTF-8; an invalid byte becomes U+FFFD (one per byte).
+constexpr char32_t kReplacementChar = 0xFFFD;
+
+// Decodes one code point. `next()` yields the next byte or -1; a byte that
+// cannot continue the sequence is handed to `unread(b)` to start the next
+// one. An invalid sequence gives U+FFFD; the end of input gives -1.
+template <class Next, class Unread>
+long DecodeUtf8(Next&& next, Unread&& unread) {
+  const int b0 = next();
+  if (b0 < 0) return -1;
+  if (b0 < 0x80) return b0;
+  int extra;
+  long cp;
+  long min;
+  if ((b0 & 0xE0) == 0xC0) {
+    extra = 1, cp = b0 & 0x1F, min = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    extra = 2, cp = b0 & 0x0F, min = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    extra = 3, cp = b0 & 0x07, min = 0x10000;
+  } else {
+    return kReplacementChar;
+  }
+  for (int k = 0; k < extra; ++k) {
+    const int b = next();
+    if (b < 0 || (b & 0xC0) != 0x80) {
+      if (b >= 0) unread(b);
+      return kReplacementChar;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacementChar;
+  return cp;
+}
+
+// Decodes UTF-8; an invalid sequence becomes U+FFFD.
 std::u32string FromUtf8(std::string_view text);
 std::string ToUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t ch);
