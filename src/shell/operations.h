@@ -15,7 +15,4 @@ namespace toecalc {
 [[noreturn]] void DeltaStarDialog(Console& con, const Constants& k);      // 6
 [[noreturn]] void EquivalentBranchDialog(Console& con, const Constants& k);  // 7
 
-// Until an operation is built: one honest line, then FinishRun.
-[[noreturn]] void NotAvailableYet(Console& con);
-
 }  // namespace toecalc

@@ -1,6 +1,5 @@
 #include "shell/program.h"
 
-#include "shell/finish_run.h"
 #include "shell/operations.h"
 
 namespace toecalc {
@@ -74,13 +73,6 @@ void RunProgram(Console& con) {
     if (code == 7) EquivalentBranchDialog(con, k);
     // Any other code starts the whole run again, without a message.
   }
-}
-
-void NotAvailableYet(Console& con) {
-  con.ClearScreen();
-  con.BlankLines(3);
-  con.Line("           Эта операция пока недоступна.");
-  FinishRun(con);
 }
 
 }  // namespace toecalc

@@ -222,24 +222,22 @@ kill -TERM "$app_pid"
 wait_end
 expect_end 143
 
-# --- 3. A normal end through operation 1 (or its placeholder) and FinishRun.
+# --- 3. A normal end through operation 1 and FinishRun.
 start normal
 wait_for "$TITLE"
 tmx send-keys -t normal Enter
 wait_for "$MENU"
 tmx send-keys -t normal 1 Enter
-wait_for_re "ОПЕРАЦИИ С КОМПЛЕКСНЫМИ ЧИСЛАМИ|пока недоступна"
-if screen | grep -qF "ОПЕРАЦИИ С КОМПЛЕКСНЫМИ ЧИСЛАМИ"; then
-  # Conversion of 3 + j4 to exponential form, then stop at the continue prompt.
-  wait_for "КОД опеpации"
-  tmx send-keys -t normal 2 Enter
-  wait_for "Re(Z) ="
-  tmx send-keys -t normal 3 Enter
-  wait_for "Im(Z) ="
-  tmx send-keys -t normal 4 Enter
-  wait_for "Для прекращения работы"
-  tmx send-keys -t normal 1 Enter
-fi
+wait_for "ОПЕРАЦИИ С КОМПЛЕКСНЫМИ ЧИСЛАМИ"
+# Conversion of 3 + j4 to exponential form, then stop at the continue prompt.
+wait_for "КОД опеpации"
+tmx send-keys -t normal 2 Enter
+wait_for "Re(Z) ="
+tmx send-keys -t normal 3 Enter
+wait_for "Im(Z) ="
+tmx send-keys -t normal 4 Enter
+wait_for "Для прекращения работы"
+tmx send-keys -t normal 1 Enter
 # FinishRun: a prompt of 37 blanks.
 wait_for_re '^ {37}\? ?$'
 tmx send-keys -t normal Enter
@@ -247,25 +245,17 @@ wait_end
 expect_end 0
 
 # --- 4. The fault stop waits for a key and ends with status 1: a table of
-# 201 x 201 reals is beyond the 65,536 bytes an array may take. Only once
-# operation 2 is there; its placeholder ends normally.
+# 201 x 201 reals is beyond the 65,536 bytes an array may take.
 start fault
 wait_for "$TITLE"
 tmx send-keys -t fault Enter
 wait_for "$MENU"
 tmx send-keys -t fault 2 Enter
-wait_for_re "ЧИСЛО УРАВНЕНИЙ|пока недоступна"
-if screen | grep -qF "ЧИСЛО УРАВНЕНИЙ"; then
-  tmx send-keys -t fault 200 Enter
-  wait_for_re "^Subscript out of range in module QUNDRAL  at address [0-9A-F]{4}:[0-9A-F]{4}$"
-  wait_for "Hit any key to return to system"
-  wait_end x
-  expect_end 1
-else
-  wait_for_re '^ {37}\? ?$'
-  tmx send-keys -t fault Enter
-  wait_end
-  expect_end 0
-fi
+wait_for "ЧИСЛО УРАВНЕНИЙ"
+tmx send-keys -t fault 200 Enter
+wait_for_re "^Subscript out of range in module QUNDRAL  at address [0-9A-F]{4}:[0-9A-F]{4}$"
+wait_for "Hit any key to return to system"
+wait_end x
+expect_end 1
 
 echo "PASS: terminal front end"
