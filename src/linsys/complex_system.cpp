@@ -48,26 +48,21 @@ void AllocateComplexSystem(ComplexSystem& s, float N) {
   s.N = N;
   s.R = ToWhole(N);
   const auto side = static_cast<std::size_t>(s.R) + 1;
-  // In the order of their declaration; the first 2-D array is the one that
-  // meets the size limit.
-  CheckArray(0, s.R, 2, kRealBytes);
-  s.A.assign(side * side, 0.0f);
-  CheckArray(0, s.R, 2, kRealBytes);
-  s.B.assign(side * side, 0.0f);
-  CheckArray(0, s.R, 1, kRealBytes);
-  s.C.assign(side, 0.0f);
-  CheckArray(0, s.R, 1, kRealBytes);
-  s.D.assign(side, 0.0f);
-  CheckArray(0, s.R, 2, kRealBytes);
-  s.Z.assign(side * side, 0.0f);
-  CheckArray(0, s.R, 2, kRealBytes);
-  s.CoefArg.assign(side * side, 0.0f);
-  CheckArray(0, s.R, 1, kRealBytes);
-  s.E.assign(side, 0.0f);
-  CheckArray(0, s.R, 1, kRealBytes);
-  s.RhsArg.assign(side, 0.0f);
-  CheckArray(0, s.R, 1, kRealBytes);
-  s.SolMod.assign(side, 0.0f);
+  // Each array is checked against the size limit as it is created, in the
+  // order of their declaration: the first 2-D array is the one that fails.
+  auto allocate = [&](std::vector<float>& array, int dimensions) {
+    CheckArray(0, s.R, dimensions, kRealBytes);
+    array.assign(dimensions == 2 ? side * side : side, 0.0f);
+  };
+  allocate(s.A, 2);
+  allocate(s.B, 2);
+  allocate(s.C, 1);
+  allocate(s.D, 1);
+  allocate(s.Z, 2);
+  allocate(s.CoefArg, 2);
+  allocate(s.E, 1);
+  allocate(s.RhsArg, 1);
+  allocate(s.SolMod, 1);
 }
 
 bool SolveComplexSystem(ComplexSystem& s) {
