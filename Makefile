@@ -1,28 +1,71 @@
 # Thin wrapper around CMake; `make test` is what CI runs.
+#   make            build/ (the program is build/toecalc)
+#   make run        build and start the program
+#   make test       build/ and its tests, the same suite under AddressSanitizer
+#                   and UndefinedBehaviorSanitizer (build-asan/), and a few
+#                   seconds of every fuzz target (build-fuzz/, clang)
+#   make fuzz       every fuzz target for FUZZ_SECONDS (default 300), all at once
+#   make exhaustive FORMAT=free   every finite float through one format (or FORMAT=all)
+#   make bench      the speed figures (bench/run.sh)
+#   make package    the Debian package, in build/
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 300
+FUZZ_SMOKE_SECONDS ?= 4
+FORMAT ?= free
 
-.PHONY: all deps configure build run test clean
+# The package installs under /usr with its configuration in /etc.
+CONFIGURE = cmake -S . -DCMAKE_INSTALL_PREFIX=/usr
+FUZZ_TARGETS = fuzz_number_reader fuzz_formats fuzz_line_editor fuzz_program
+
+.PHONY: all deps configure build run test test-asan fuzz-smoke fuzz-build fuzz \
+        exhaustive bench package clean
 
 all: build
 
 deps:
 	@scripts/ensure-deps.sh
 
-$(BUILD)/CMakeCache.txt:
-	@scripts/ensure-deps.sh
-	cmake -S . -B $(BUILD)
-
-configure: $(BUILD)/CMakeCache.txt
+configure: deps
+	@$(CONFIGURE) -B $(BUILD) >/dev/null
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: deps build
+run: build
 	$(BUILD)/toecalc
 
-test: deps build
+test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-asan fuzz-smoke
+
+test-asan: deps
+	@$(CONFIGURE) -B $(ASAN_BUILD) -DTOECALC_SANITIZE=address,undefined >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+fuzz-build: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DTOECALC_FUZZ=ON \
+	  -DTOECALC_TESTS=OFF >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+
+fuzz-smoke: fuzz-build
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+
+fuzz: fuzz-build
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+exhaustive: build
+	fuzz/formats_exhaustive.sh '$(FORMAT)' $(BUILD) $(JOBS)
+
+bench: build
+	bench/run.sh $(BUILD)/toecalc
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

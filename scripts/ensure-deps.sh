@@ -12,6 +12,18 @@ packages=(
   libgtest-dev
   libsodium-dev
   tmux
+  # sanitizer suite, fuzzing (libFuzzer is in the clang runtime package)
+  clang
+  libclang-rt-14-dev
+  # bench/: timing and peak memory
+  hyperfine
+  time
+  procps
+  # the manual page and the Debian package
+  man-db
+  groff-base
+  dpkg-dev
+  file
 )
 
 missing=()
