@@ -20,6 +20,6 @@ end=$(date +%s.%N)
 grep -E '^(MISMATCH|BASIS)' "$log" | head -20 || true
 awk -v fmt="$format" -v wall="$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" -v jobs="$jobs" '
   /^range/ { n += $4; mis += $6; basis += $8; parts++ }
-  END { printf "%s: %d parts, %d floats, %d mismatches, %d basis differences, %.1f s wall on %d jobs\n",
+  END { printf "%s: %d parts, %.0f floats, %.0f mismatches, %.0f basis differences, %.1f s wall on %d jobs\n",
                fmt, parts, n, mis, basis, wall, jobs }' "$log"
 exit $status
