@@ -19,7 +19,7 @@ seq 0 $((parts - 1)) | xargs -P "$jobs" -I{} "$bin" "$format" {} "$parts" >"$log
 end=$(date +%s.%N)
 grep -E '^(MISMATCH|BASIS)' "$log" | head -20 || true
 awk -v fmt="$format" -v wall="$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" -v jobs="$jobs" '
-  /^range/ { n += $4; mis += $6; basis += $8; parts++ }
+  /^range/ { n += $5; mis += $7; basis += $9; parts++ }
   END { printf "%s: %d parts, %.0f floats, %.0f mismatches, %.0f basis differences, %.1f s wall on %d jobs\n",
                fmt, parts, n, mis, basis, wall, jobs }' "$log"
 exit $status
