@@ -25,13 +25,35 @@ export LC_ALL=C.UTF-8
 echo "== 1. one complex conversion (3 + j4 to exponential form) against /bin/true"
 printf '\n1\n2\n3\n4\n1\n\n' >"$work/conv.in"
 "$bin" <"$work/conv.in" >/dev/null || { echo "the conversion run failed" >&2; exit 1; }
+# hyperfine subtracts its estimate of the shell's start-up, which is larger
+# than either command here (it warns so), so the ratio is also measured
+# directly: batches of runs started by the same loop, alternating between
+# the two commands, each run paying the same fork and exec as the floor.
 cmd=(hyperfine --warmup 20 --min-runs 300 --export-csv "$work/conv.csv"
      "'$bin' < '$work/conv.in'" "/bin/true < '$work/conv.in'")
 echo "\$ ${cmd[*]}"
-"${cmd[@]}" | sed 's/^/  /'
+"${cmd[@]}" 2>&1 | grep -vE 'Warning|^ *$' | sed 's/^/  /'
 awk -F, 'NR == 2 { a = $2 } NR == 3 { b = $2 }
-         END { printf "  mean toecalc %.3f ms, /bin/true %.3f ms: ratio %.2f\n", a * 1000, b * 1000, a / b }' \
+         END { printf "  hyperfine means: toecalc %.3f ms, /bin/true %.3f ms: ratio %.2f\n", a * 1000, b * 1000, a / b }' \
   "$work/conv.csv"
+now_ns() { date +%s%N; }
+batch() {  # batch N COMMAND...: nanoseconds for N runs
+  local n=$1 t0 i
+  shift
+  t0=$(now_ns)
+  for ((i = 0; i < n; i++)); do "$@" <"$work/conv.in" >/dev/null; done
+  echo $(($(now_ns) - t0))
+}
+prog_ns=0 true_ns=0 runs=0
+for round in 1 2 3 4 5 6 7 8 9 10; do
+  prog_ns=$((prog_ns + $(batch 100 "$bin")))
+  true_ns=$((true_ns + $(batch 100 /bin/true)))
+  runs=$((runs + 100))
+done
+echo "\$ for i in 1..100: toecalc < conv.in; for i in 1..100: /bin/true < conv.in   (x10, alternating)"
+awk -v p="$prog_ns" -v t="$true_ns" -v n="$runs" 'BEGIN {
+  printf "  per run: toecalc %.3f ms, /bin/true %.3f ms over %d runs each: ratio %.2f\n",
+         p / n / 1e6, t / n / 1e6, n, p / t }'
 
 echo
 echo "== 2. operations 2 and 3 with N = 127"
