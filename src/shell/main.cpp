@@ -83,6 +83,12 @@ int main(int argc, char** argv) {
   // Name the first argument that is wrong: an unknown one, or the one after
   // an option that takes nothing more.
   const bool known = arg == "--help" || arg == "--version" || arg == "--set-access-code";
+  if (arg == "--set-access-code") {
+    // What follows it may well be the new code itself: never repeat it.
+    std::fprintf(stderr, "toecalc: --set-access-code читает код со стандартного ввода; "
+                 "использование: %s\n", kUsage);
+    return kUsageError;
+  }
   std::fprintf(stderr, "toecalc: неверный аргумент \"%s\"; использование: %s\n",
                known ? argv[2] : argv[1], kUsage);
   return kUsageError;

@@ -33,6 +33,11 @@ out=$(printf 'm4\n' | env -u TOECALC_ACCESS_CODE "$bin" --set-access-code 2>"$tm
 [ $? -ne 0 ] || fail "a two-character code was accepted"
 [ -s "$tmp/err" ] || fail "no message for a two-character code"
 [ -e "$XDG_CONFIG_HOME/toecalc/config" ] && fail "config written for a refused code"
+# A code given on the command line is refused without being repeated.
+"$bin" --set-access-code m4W </dev/null >"$tmp/out" 2>"$tmp/err"
+[ $? -eq 64 ] || fail "a code on the command line was not a usage error"
+grep -qF m4W "$tmp/out" "$tmp/err" && fail "the code on the command line is echoed"
+[ -e "$XDG_CONFIG_HOME/toecalc/config" ] && fail "config written for a code on the command line"
 out=$(printf 'm4W\n' | env -u TOECALC_ACCESS_CODE "$bin" --set-access-code 2>"$tmp/err")
 [ $? -eq 0 ] || fail "--set-access-code failed: $(cat "$tmp/err")"
 printf '%s\n' "$out" | grep -qF m4W && fail "the code appears in the confirmation"
