@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <iterator>
 #include <cstdio>
 
 #include "console/echo.h"
@@ -86,7 +88,9 @@ std::u32string StreamFrontend::ReadKeys(int n) {
     if (c == kEnd) throw InputEnded{};
     keys.push_back(static_cast<char32_t>(c));
   }
-  if (Peek() == kLineEnd) Next();
+  // A line end right after the keys goes with them; at a keyboard nobody
+  // types one, and looking for it would wait for yet another key.
+  if (!in_.IsTerminal() && Peek() == kLineEnd) Next();
   return keys;
 }
 
@@ -118,6 +122,41 @@ void StreamFrontend::Shutdown() {
 struct FdSource::SavedTermios {
   termios mode;
 };
+
+namespace {
+
+// While ReadKeys has echo and line buffering off, a terminating signal first
+// gives the terminal its modes back, then takes its default course.
+constexpr int kTerminatingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+termios g_cooked_modes;
+volatile std::sig_atomic_t g_raw_fd = -1;
+struct sigaction g_previous_actions[std::size(kTerminatingSignals)];
+
+void RestoreModesAndDie(int sig) {
+  if (g_raw_fd >= 0) tcsetattr(g_raw_fd, TCSANOW, &g_cooked_modes);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);  // delivered as soon as the handler returns
+}
+
+void GuardRawMode(int fd, const termios& cooked) {
+  g_cooked_modes = cooked;
+  g_raw_fd = fd;
+  struct sigaction action {};
+  action.sa_handler = RestoreModesAndDie;
+  sigemptyset(&action.sa_mask);
+  for (std::size_t i = 0; i < std::size(kTerminatingSignals); ++i) {
+    sigaction(kTerminatingSignals[i], &action, &g_previous_actions[i]);
+  }
+}
+
+void UnguardRawMode() {
+  for (std::size_t i = 0; i < std::size(kTerminatingSignals); ++i) {
+    sigaction(kTerminatingSignals[i], &g_previous_actions[i], nullptr);
+  }
+  g_raw_fd = -1;
+}
+
+}  // namespace
 
 FdSource::FdSource(int fd) : fd_(fd), terminal_(isatty(fd) == 1) {}
 
@@ -151,9 +190,11 @@ void FdSource::SetRawMode(bool raw) {
     mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     mode.c_cc[VMIN] = 1;
     mode.c_cc[VTIME] = 0;
+    GuardRawMode(fd_, saved_->mode);
     tcsetattr(fd_, TCSANOW, &mode);
   } else {
     tcsetattr(fd_, TCSANOW, &saved_->mode);
+    UnguardRawMode();
   }
   raw_ = raw;
 }

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <new>
+#include <source_location>
 
 #include "console/fault.h"
 #include "shell/program.h"
@@ -14,6 +16,10 @@ int RunGuarded(Console& con, const std::function<void()>& body) {
   } catch (const Fault& fault) {
     // A failure is not a success: the fault stop exits with 1.
     con.ReportFault(fault);
+    status = 1;
+  } catch (const std::bad_alloc&) {
+    // Storage for an array could not be had.
+    con.ReportFault(MakeFault(FaultKind::OutOfMemory, std::source_location::current()));
     status = 1;
   } catch (const BreakKey&) {
     con.ReportBreak();

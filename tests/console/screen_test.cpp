@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 #include "console/arith.h"
@@ -99,6 +100,12 @@ TEST(ScreenTest, FaultAfterTextStartsTheReportOnTheNextRow) {
   });
   EXPECT_EQ(r.screen[0], "half");
   EXPECT_EQ(r.screen[1].rfind("Illegal function call in module QUNDRAL  at address ", 0), 0u);
+}
+
+TEST(ScreenTest, StorageThatCannotBeHadIsTheOutOfMemoryFault) {
+  const auto r = RunWithInput("", [](Console&) { throw std::bad_alloc(); });
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.fault.rfind("Out of memory in module QUNDRAL  at address ", 0), 0u) << r.fault;
 }
 
 TEST(ScreenTest, ClearAndEndWriteTheUsedRowsAndAFormFeed) {
