@@ -297,6 +297,10 @@ std::string ShippedConfigPath() {
       const fs::path rel = exe.lexically_relative(build);
       if (!rel.empty() && *rel.begin() != "..") return TOECALC_SOURCE_CONFIG;
     }
+    // Installed under another prefix than the configured one: the file lies
+    // beside the program, in <prefix>/etc.
+    const fs::path beside = exe.parent_path().parent_path() / "etc/toecalc/toecalc.conf";
+    if (fs::exists(beside, ec)) return beside.string();
   }
   return TOECALC_SYSTEM_CONFIG;
 }

@@ -32,6 +32,12 @@ status=$?
 grep -qF 'F =  3.00000E+00 + j  4.00000E+00  =   5.00000E+00 e^j  53.130' <<<"$out" ||
   fail "no result row in the transcript"
 
+# Operation 7 of the installed program finds the configuration installed with
+# it (the lock waits for the code) rather than reporting that none is set.
+out=$(printf '\n7\n' | env -u TOECALC_ACCESS_CODE XDG_CONFIG_HOME="$tmp/xdg" "$installed" 2>/dev/null)
+grep -qF 'СХЕМУ С ОДНОЙ ВЕТВЬЮ' <<<"$out" || fail "operation 7 did not start"
+grep -qF 'Код доступа' <<<"$out" && fail "installed program does not find its configuration"
+
 # The arguments.
 "$installed" --version >"$tmp/v" 2>&1; s=$?
 [ "$s" -eq 0 ] || fail "--version: status $s"
