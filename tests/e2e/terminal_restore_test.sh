@@ -12,81 +12,20 @@
 # Usage: terminal_restore_test.sh /path/to/toecalc
 set -u
 
-BIN=$(readlink -f "${1:?usage: $0 /path/to/toecalc}")
-[[ -x $BIN ]] || { echo "FAIL: no binary at $BIN"; exit 1; }
-command -v tmux >/dev/null || { echo "FAIL: tmux is not installed"; exit 1; }
-
 SOCKET=toecalc-restore-$$
-WORK=$(mktemp -d)
-tmx() { tmux -L "$SOCKET" -f /dev/null "$@"; }
-cleanup() {
-  tmx kill-server >/dev/null 2>&1
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-export LC_ALL=C.UTF-8
-
-TARGET=""
-fail() {
-  echo "FAIL [$TARGET]: $*"
-  [[ -n $TARGET ]] && { echo "--- pane:"; tmx capture-pane -p -t "$TARGET" 2>/dev/null; }
-  exit 1
-}
-
-# start NAME WIDTH HEIGHT: a window running the program between two stty -g.
-# The shell then waits for a line, so that the terminal the program left can
-# be looked at while it is still in use.
-start() {
-  TARGET=$1
-  local cmd="stty -g >$WORK/$1.before; \"\$0\"; echo \$? >$WORK/$1.status; stty -g >$WORK/$1.after"
-  cmd+="; read -r _"
-  tmx start-server \; set -g escape-time 0 \; set -g remain-on-exit on \; \
-    set -g default-terminal tmux-256color \; \
-    new-session -d -s "$1" -x "$2" -y "$3" bash -c "$cmd" "$BIN" || fail "cannot start tmux"
-}
-
-screen() { tmx capture-pane -p -t "$TARGET"; }
-wait_for() {
-  local deadline=$((SECONDS + ${2:-15}))
-  while ((SECONDS <= deadline)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "timed out waiting for: $1"
-}
-wait_row() {
-  local deadline=$((SECONDS + 15)) got
-  while ((SECONDS <= deadline)); do
-    got=$(screen | sed -n "${1}p" | sed 's/ *$//')
-    [[ $got == "$2" ]] && return 0
-    sleep 0.05
-  done
-  fail "row $1 is '$got', expected '$2'"
-}
-app_pid() {
-  local shell_pid
-  shell_pid=$(tmx display -p -t "$TARGET" '#{pane_pid}')
-  ps -o pid= --ppid "$shell_pid" | tr -d ' '
-}
+WAIT_SECONDS=15
+END_POLL=0.2
+# The status is recorded as soon as the program ends; the shell's own exit
+# status is not looked at.
+PANE_EXITS_WITH_STATUS=0
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_harness.sh" "$@"
 
 # finish STATUS [KEY]: waits for the end (sending KEY now and then, for the
 # wait after a report), then checks the status and the terminal.
 finish() {
-  local deadline=$((SECONDS + 15))
-  until [[ -s $WORK/$TARGET.after ]]; do
-    ((SECONDS > deadline)) && fail "the program did not end"
-    [[ -n ${2:-} ]] && tmx send-keys -t "$TARGET" "$2"
-    sleep 0.2
-  done
-  local status
-  status=$(cat "$WORK/$TARGET.status")
-  [[ $status == "$1" ]] || fail "exit status $status, expected $1"
-  cmp -s "$WORK/$TARGET.before" "$WORK/$TARGET.after" ||
-    fail "stty -g changed: $(cat "$WORK/$TARGET.before") -> $(cat "$WORK/$TARGET.after")"
-  [[ $(tmx display -p -t "$TARGET" '#{alternate_on}') == 0 ]] || fail "still on the alternate screen"
-  [[ $(tmx display -p -t "$TARGET" '#{cursor_flag}') == 1 ]] || fail "cursor left hidden"
-  tmx send-keys -t "$TARGET" Enter
-  echo "ok: $TARGET (status $status)"
+  wait_end "${2:-}"
+  expect_end "$1"
+  echo "ok: $TARGET (status $(cat "$WORK/$TARGET.status"))"
 }
 
 TITLE="Т Е О Р Е Т И Ч Е С К И Е"
@@ -153,11 +92,7 @@ wait_for "Im(Z) ="
 tmx send-keys -t normal 4 Enter
 wait_for "Для прекращения работы"
 tmx send-keys -t normal 1 Enter
-deadline=$((SECONDS + 15))
-until screen | grep -qE '^ {37}\? ?$'; do  # the last prompt: 37 blanks
-  ((SECONDS > deadline)) && fail "no last prompt"
-  sleep 0.05
-done
+wait_for_re '^ {37}\? ?$'  # the last prompt: 37 blanks
 tmx send-keys -t normal Enter
 finish 0
 

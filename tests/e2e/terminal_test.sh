@@ -6,134 +6,14 @@
 # Usage: terminal_test.sh /path/to/toecalc
 set -u
 
-BIN=$(readlink -f "${1:?usage: $0 /path/to/toecalc}")
-[[ -x $BIN ]] || { echo "FAIL: no binary at $BIN"; exit 1; }
-command -v tmux >/dev/null || { echo "FAIL: tmux is not installed"; exit 1; }
-
 SOCKET=toecalc-$$
-WORK=$(mktemp -d)
-tmx() { tmux -L "$SOCKET" -f /dev/null "$@"; }
-# TOECALC_KEEP_TMUX=1 leaves the tmux server running, to look at a failure.
-cleanup() {
-  if [[ -z ${TOECALC_KEEP_TMUX:-} ]]; then
-    local socket
-    socket=$(tmx display -p '#{socket_path}' 2>/dev/null)
-    tmx kill-server >/dev/null 2>&1
-    [[ -n $socket && -S $socket ]] && rm -f "$socket"
-  fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-# capture-pane writes UTF-8 only for a UTF-8 client.
-export LC_ALL=C.UTF-8
+WAIT_SECONDS=10
+END_POLL=0.1
+# The pane's exit status is the program's, checked against tmux's own report.
+PANE_EXITS_WITH_STATUS=1
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_harness.sh" "$@"
 
-TARGET=""
-fail() {
-  echo "FAIL: $*"
-  if [[ -n $TARGET ]]; then
-    echo "--- pane $TARGET:"
-    tmx capture-pane -p -t "$TARGET" 2>/dev/null
-  fi
-  exit 1
-}
-
-# start NAME [WIDTH HEIGHT]: a session running the binary inside a shell that
-# records the terminal settings before and after it, then waits for Enter so
-# that the restored terminal can be looked at; the pane's exit status is the
-# program's.
-start() {
-  TARGET=$1
-  local w=${2:-80} h=${3:-30}
-  local cmd="stty -g > $WORK/$1.before; \"\$0\"; s=\$?; stty -g > $WORK/$1.after"
-  cmd+="; echo \$s > $WORK/$1.status; read -r _; exit \$s"
-  tmx start-server \; set -g escape-time 0 \; set -g remain-on-exit on \; \
-    set -g default-terminal tmux-256color \; \
-    new-session -d -s "$1" -x "$w" -y "$h" bash -c "$cmd" "$BIN" ||
-    fail "cannot start tmux"
-}
-
-screen() { tmx capture-pane -p -t "$TARGET"; }
-row() { screen | sed -n "${1}p"; }
 cursor() { tmx display -p -t "$TARGET" '#{cursor_y},#{cursor_x}'; }
-
-# wait_for TEXT [SECONDS]: polls the pane until TEXT (fixed string) shows.
-wait_for() {
-  local deadline=$((SECONDS + ${2:-10}))
-  while ((SECONDS <= deadline)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "timed out waiting for: $1"
-}
-
-# wait_for_re REGEX [SECONDS]
-wait_for_re() {
-  local deadline=$((SECONDS + ${2:-10}))
-  while ((SECONDS <= deadline)); do
-    screen | grep -qE -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "timed out waiting for /$1/"
-}
-
-# wait_row N TEXT: row N reads exactly TEXT (trailing blanks aside).
-wait_row() {
-  local deadline=$((SECONDS + 10)) got
-  while ((SECONDS <= deadline)); do
-    got=$(row "$1" | sed 's/ *$//')
-    [[ $got == "$2" ]] && return 0
-    sleep 0.05
-  done
-  fail "row $1 is '$got', expected '$2'"
-}
-
-# child_of PID: the process whose parent is PID (from /proc: no procps needed).
-child_of() {
-  local f pid comm state ppid rest
-  for f in /proc/[0-9]*/stat; do
-    read -r pid comm state ppid rest <"$f" 2>/dev/null || continue
-    [[ $ppid == "$1" ]] && echo "$pid"
-  done
-}
-
-ended() { [[ -s $WORK/$TARGET.status ]]; }
-
-# wait_end [KEY]: until the program has ended, sending KEY now and then
-# (the wait for a key discards what was typed during its pause).
-wait_end() {
-  local deadline=$((SECONDS + 10))
-  while ((SECONDS <= deadline)); do
-    ended && return 0
-    [[ -n ${1:-} ]] && tmx send-keys -t "$TARGET" "$1"
-    sleep 0.1
-  done
-  fail "the program did not end"
-}
-
-# expect_end STATUS: settings restored, main screen back, cursor shown, and
-# the exit status. The shell around the program records its status; tmux's
-# pane_dead_status must agree where this tmux gets to report it (3.3 now and
-# then loses it when the pty closes before the child is reaped).
-expect_end() {
-  local status pane_status="" tries=0
-  status=$(cat "$WORK/$TARGET.status")
-  [[ $status == "$1" ]] || fail "exit status $status, expected $1"
-  cmp -s "$WORK/$TARGET.before" "$WORK/$TARGET.after" ||
-    fail "terminal settings changed: $(cat "$WORK/$TARGET.before") -> $(cat "$WORK/$TARGET.after")"
-  [[ $(tmx display -p -t "$TARGET" '#{alternate_on}') == 0 ]] ||
-    fail "still on the alternate screen"
-  [[ $(tmx display -p -t "$TARGET" '#{cursor_flag}') == 1 ]] ||
-    fail "cursor left hidden"
-  tmx send-keys -t "$TARGET" Enter
-  while ((tries++ < 40)); do
-    [[ $(tmx display -p -t "$TARGET" '#{pane_dead}') == 1 ]] || { sleep 0.05; continue; }
-    pane_status=$(tmx display -p -t "$TARGET" '#{pane_dead_status}')
-    [[ -n $pane_status ]] && break
-    sleep 0.05
-  done
-  [[ -z $pane_status || $pane_status == "$1" ]] ||
-    fail "pane_dead_status $pane_status, expected $1"
-}
 
 TITLE="Т Е О Р Е Т И Ч Е С К И Е"
 MENU="Т И П  О П Е Р А Ц И И"
@@ -215,10 +95,9 @@ wait_row 22 "               Для выбора типа вычислений н
 check_colours
 
 # SIGTERM while waiting for a line: status 128 + 15, terminal given back.
-shell_pid=$(tmx display -p -t small '#{pane_pid}')
-app_pid=$(child_of "$shell_pid")
-[[ -n $app_pid ]] || fail "cannot find the program's process"
-kill -TERM "$app_pid"
+pid=$(app_pid)
+[[ -n $pid ]] || fail "cannot find the program's process"
+kill -TERM "$pid"
 wait_end
 expect_end 143
 
