@@ -67,36 +67,34 @@ start() {
 screen() { tmx capture-pane -p -t "$TARGET"; }
 row() { screen | sed -n "${1}p"; }
 
-# wait_for TEXT [SECONDS]: polls the pane until TEXT (fixed string) shows.
-wait_for() {
-  local deadline=$((SECONDS + ${2:-$WAIT_SECONDS}))
+# poll SECONDS COMMAND...: runs COMMAND every 0.05 s until it succeeds;
+# returns 1 once SECONDS have passed without.
+poll() {
+  local deadline=$((SECONDS + $1))
+  shift
   while ((SECONDS <= deadline)); do
-    screen | grep -qF -- "$1" && return 0
+    "$@" && return 0
     sleep 0.05
   done
-  fail "timed out waiting for: $1"
+  return 1
 }
+
+# shows -F TEXT | -E REGEX: the pane shows it now.
+shows() { screen | grep -q "$1" -- "$2"; }
+
+# wait_for TEXT [SECONDS]: polls the pane until TEXT (fixed string) shows.
+wait_for() { poll "${2:-$WAIT_SECONDS}" shows -F "$1" || fail "timed out waiting for: $1"; }
 
 # wait_for_re REGEX [SECONDS]
-wait_for_re() {
-  local deadline=$((SECONDS + ${2:-$WAIT_SECONDS}))
-  while ((SECONDS <= deadline)); do
-    screen | grep -qE -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "timed out waiting for /$1/"
-}
+wait_for_re() { poll "${2:-$WAIT_SECONDS}" shows -E "$1" || fail "timed out waiting for /$1/"; }
 
 # wait_row N TEXT: row N reads exactly TEXT (trailing blanks aside).
-wait_row() {
-  local deadline=$((SECONDS + WAIT_SECONDS)) got
-  while ((SECONDS <= deadline)); do
-    got=$(row "$1" | sed 's/ *$//')
-    [[ $got == "$2" ]] && return 0
-    sleep 0.05
-  done
-  fail "row $1 is '$got', expected '$2'"
+ROW_GOT=""
+row_is() {
+  ROW_GOT=$(row "$1" | sed 's/ *$//')
+  [[ $ROW_GOT == "$2" ]]
 }
+wait_row() { poll "$WAIT_SECONDS" row_is "$1" "$2" || fail "row $1 is '$ROW_GOT', expected '$2'"; }
 
 # child_of PID: the process whose parent is PID (from /proc: no procps needed).
 child_of() {
