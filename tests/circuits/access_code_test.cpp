@@ -3,16 +3,16 @@
 #include "circuits/access_code.h"
 
 #include <gtest/gtest.h>
-#include <sodium.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "circuits/access_env.h"
 
 namespace toecalc {
 namespace {
@@ -23,14 +23,6 @@ namespace fs = std::filesystem;
 const std::string kCode = "k7Q";
 const std::string kOther = "x2Z";
 
-std::optional<std::string> Env(const char* name) {
-  const char* v = getenv(name);
-  return v ? std::optional<std::string>(v) : std::nullopt;
-}
-void Restore(const char* name, const std::optional<std::string>& v) {
-  if (v) setenv(name, v->c_str(), 1); else unsetenv(name);
-}
-
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p);
   std::stringstream s;
@@ -38,36 +30,9 @@ std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
-class AccessCodeTest : public ::testing::Test {
+class AccessCodeTest : public testing::AccessEnvTest {
  protected:
-  void SetUp() override {
-    ASSERT_GE(sodium_init(), 0);
-    char tmpl[] = "/tmp/toecalc-code-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    setenv("XDG_CONFIG_HOME", (dir_ / "xdg").c_str(), 1);
-    unsetenv("TOECALC_ACCESS_CODE");
-  }
-  void TearDown() override {
-    Restore("XDG_CONFIG_HOME", saved_xdg_);
-    Restore("TOECALC_ACCESS_CODE", saved_code_);
-    fs::remove_all(dir_);
-  }
-
-  static std::string FastHash(const std::string& code) {
-    char hash[crypto_pwhash_STRBYTES];
-    EXPECT_EQ(crypto_pwhash_str(hash, code.data(), code.size(), crypto_pwhash_OPSLIMIT_MIN,
-                                crypto_pwhash_MEMLIMIT_MIN),
-              0);
-    return hash;
-  }
-  fs::path user_config() const { return dir_ / "xdg" / "toecalc" / "config"; }
-  void WriteUser(const std::string& text) {
-    fs::create_directories(user_config().parent_path());
-    std::ofstream(user_config()) << text;
-  }
-  std::string shipped() const { return (dir_ / "shipped.conf").string(); }
-  void WriteShipped(const std::string& text) { std::ofstream(shipped()) << text; }
+  AccessCodeTest() : AccessEnvTest("toecalc-code") {}
 
   // Which code opens the lock with the setting found now ("" for none).
   std::string Opener(const AccessSetting& s) {
@@ -77,10 +42,6 @@ class AccessCodeTest : public ::testing::Test {
     return "";
   }
   static std::u32string FromCode(const std::string& c) { return {c.begin(), c.end()}; }
-
-  fs::path dir_;
-  std::optional<std::string> saved_xdg_ = Env("XDG_CONFIG_HOME");
-  std::optional<std::string> saved_code_ = Env("TOECALC_ACCESS_CODE");
 };
 
 TEST_F(AccessCodeTest, LookupOrder) {
@@ -125,7 +86,7 @@ TEST_F(AccessCodeTest, LookupOrder) {
     fs::remove_all(dir_ / "xdg");
     fs::remove(shipped());
     if (c.env) setenv("TOECALC_ACCESS_CODE", c.env, 1); else unsetenv("TOECALC_ACCESS_CODE");
-    if (!c.user.empty()) WriteUser(c.user);
+    if (!c.user.empty()) WriteUserConfig(c.user);
     if (!c.shipped.empty()) WriteShipped(c.shipped);
     const AccessSetting s = ReadAccessSetting(shipped());
     EXPECT_EQ(s.kind, c.kind) << c.name;
@@ -136,7 +97,7 @@ TEST_F(AccessCodeTest, LookupOrder) {
 TEST_F(AccessCodeTest, ComparisonIsExact) {
   setenv("TOECALC_ACCESS_CODE", "жЖ9", 1);
   const AccessSetting env = ReadAccessSetting(shipped());
-  WriteUser("access_code_hash = " + FastHash("жЖ9") + "\n");
+  WriteUserConfig("access_code_hash = " + FastHash("жЖ9") + "\n");
   unsetenv("TOECALC_ACCESS_CODE");
   const AccessSetting hash = ReadAccessSetting(shipped());
   ASSERT_EQ(env.kind, AccessSettingKind::Code);
@@ -180,8 +141,8 @@ TEST_F(AccessCodeTest, SetAccessCodeWritesOnlyTheHash) {
 }
 
 TEST_F(AccessCodeTest, SetAccessCodeReplacesTheOldHashAndKeepsOtherLines) {
-  WriteUser("# my settings\naccess_code_hash = " + FastHash(kOther) +
-            "\ncolour = black\naccess_code = x2Z\naccess_code_hash = junk\n");
+  WriteUserConfig("# my settings\naccess_code_hash = " + FastHash(kOther) +
+                  "\ncolour = black\naccess_code = x2Z\naccess_code_hash = junk\n");
   std::istringstream in("жЖ9\r\n");
   std::ostringstream out, err;
   ASSERT_EQ(SetAccessCode(in, out, err), 0) << err.str();

@@ -1,16 +1,14 @@
 // Operation 7: the example networks on the answer screen, the refused branch
 // counts, the fault stops, the lock and the two configuration messages.
 #include <gtest/gtest.h>
-#include <sodium.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "circuits/access_env.h"
 #include "circuits/equivalent_branch.h"
 #include "support/harness.h"
 
@@ -34,45 +32,9 @@ const std::string kBadCount =
 const std::string kNotSet = "           Код доступа не задан: операция недоступна.";
 const std::string kBadSetting = "           Код доступа задан неверно: операция недоступна.";
 
-std::optional<std::string> Env(const char* name) {
-  const char* v = getenv(name);
-  return v ? std::optional<std::string>(v) : std::nullopt;
-}
-void Restore(const char* name, const std::optional<std::string>& v) {
-  if (v) setenv(name, v->c_str(), 1); else unsetenv(name);
-}
-
-// Keeps the user's real configuration out of the tests: a fresh
-// XDG_CONFIG_HOME, no TOECALC_ACCESS_CODE, and a shipped file of its own.
-class EquivalentBranchTest : public ::testing::Test {
+class EquivalentBranchTest : public testing::AccessEnvTest {
  protected:
-  void SetUp() override {
-    ASSERT_GE(sodium_init(), 0);
-    char tmpl[] = "/tmp/toecalc-op7-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    setenv("XDG_CONFIG_HOME", (dir_ / "xdg").c_str(), 1);
-    unsetenv("TOECALC_ACCESS_CODE");
-  }
-  void TearDown() override {
-    Restore("XDG_CONFIG_HOME", saved_xdg_);
-    Restore("TOECALC_ACCESS_CODE", saved_code_);
-    fs::remove_all(dir_);
-  }
-
-  static std::string FastHash(const std::string& code) {
-    char hash[crypto_pwhash_STRBYTES];
-    EXPECT_EQ(crypto_pwhash_str(hash, code.data(), code.size(), crypto_pwhash_OPSLIMIT_MIN,
-                                crypto_pwhash_MEMLIMIT_MIN),
-              0);
-    return hash;
-  }
-  void WriteUserConfig(const std::string& text) {
-    fs::create_directories(dir_ / "xdg" / "toecalc");
-    std::ofstream(dir_ / "xdg" / "toecalc" / "config") << text;
-  }
-  void WriteShipped(const std::string& text) { std::ofstream(shipped()) << text; }
-  std::string shipped() const { return (dir_ / "shipped.conf").string(); }
+  EquivalentBranchTest() : AccessEnvTest("toecalc-op7") {}
 
   RunResult Run(const std::string& input) {
     const std::string path = shipped();
@@ -104,10 +66,6 @@ class EquivalentBranchTest : public ::testing::Test {
   static int Count(const RunResult& r, const std::string& row) {
     return static_cast<int>(std::count(r.rows.begin(), r.rows.end(), row));
   }
-
-  fs::path dir_;
-  std::optional<std::string> saved_xdg_ = Env("XDG_CONFIG_HOME");
-  std::optional<std::string> saved_code_ = Env("TOECALC_ACCESS_CODE");
 };
 
 std::string Repeat(const std::string& s, int times) {
