@@ -83,11 +83,7 @@ TEST_F(AccessCodeTest, LookupOrder) {
        AccessSettingKind::Invalid, ""},
   };
   for (const auto& c : cases) {
-    fs::remove_all(dir_ / "xdg");
-    fs::remove(shipped());
-    if (c.env) setenv("TOECALC_ACCESS_CODE", c.env, 1); else unsetenv("TOECALC_ACCESS_CODE");
-    if (!c.user.empty()) WriteUserConfig(c.user);
-    if (!c.shipped.empty()) WriteShipped(c.shipped);
+    UseSetting(c.env, c.user, c.shipped);
     const AccessSetting s = ReadAccessSetting(shipped());
     EXPECT_EQ(s.kind, c.kind) << c.name;
     EXPECT_EQ(Opener(s), c.opener) << c.name;

@@ -52,6 +52,16 @@ class AccessEnvTest : public ::testing::Test {
   std::string shipped() const { return (dir_ / "shipped.conf").string(); }
   void WriteShipped(const std::string& text) { std::ofstream(shipped()) << text; }
 
+  // Starts a case afresh: TOECALC_ACCESS_CODE is env (unset for nullptr), and
+  // each configuration file holds its text ("" for no file).
+  void UseSetting(const char* env, const std::string& user, const std::string& shipped_text) {
+    std::filesystem::remove_all(dir_ / "xdg");
+    std::filesystem::remove(shipped());
+    if (env) setenv("TOECALC_ACCESS_CODE", env, 1); else unsetenv("TOECALC_ACCESS_CODE");
+    if (!user.empty()) WriteUserConfig(user);
+    if (!shipped_text.empty()) WriteShipped(shipped_text);
+  }
+
   std::filesystem::path dir_;
 
  private:

@@ -4,7 +4,6 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,6 @@ namespace {
 using testing::RowsContaining;
 using testing::RunDialogWithInput;
 using testing::RunResult;
-
-namespace fs = std::filesystem;
 
 // A code of the tests' own; the lock is opened with it through the
 // environment or through a hash in a configuration file.
@@ -254,11 +251,7 @@ TEST_F(EquivalentBranchTest, ConfigurationMessagesEndTheOperation) {
       {"clear_text_shipped", nullptr, "", "access_code = k7Q\n", &kBadSetting},
   };
   for (const auto& c : cases) {
-    fs::remove_all(dir_ / "xdg");
-    fs::remove(shipped());
-    if (c.env) setenv("TOECALC_ACCESS_CODE", c.env, 1); else unsetenv("TOECALC_ACCESS_CODE");
-    if (!c.user.empty()) WriteUserConfig(c.user);
-    if (!c.shipped.empty()) WriteShipped(c.shipped);
+    UseSetting(c.env, c.user, c.shipped);
     const RunResult r = Run("\n");
     EXPECT_EQ(r.status, 0) << c.name;
     const std::vector<std::string> expected = {
