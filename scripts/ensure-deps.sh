@@ -10,6 +10,7 @@ packages=(
   pkg-config
   libncurses-dev
   libgtest-dev
+  libgmock-dev
   libsodium-dev
   tmux
   # sanitizer suite, fuzzing (libFuzzer is in the clang runtime package)
