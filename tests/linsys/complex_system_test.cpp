@@ -99,14 +99,28 @@ TEST(ComplexSystemSolve, PassingPivotStaysInPlace) {
   EXPECT_EQ(s.a(2, 2), Store(1.0L - mul));
 }
 
+// A system built from a chosen solution X: the right-hand sides are A·X.
+struct KnownCase {
+  const char* name;
+  int n;
+  std::vector<Cx> coef;
+  std::vector<Cx> x;
+};
+
+void ExpectSolves(const KnownCase& c) {
+  SCOPED_TRACE(c.name);
+  ComplexSystem s = Make(c.n, c.coef, Times(c.n, c.coef, c.x));
+  ASSERT_TRUE(SolveComplexSystem(s));
+  for (int i = 1; i <= c.n; ++i) {
+    const Cx want = c.x[i - 1];
+    EXPECT_NEAR(s.C[i], want.real(), 1E-5) << "X(" << i << ")";
+    EXPECT_NEAR(s.D[i], want.imag(), 1E-5) << "X(" << i << ")";
+    EXPECT_NEAR(s.SolMod[i], std::abs(want), 1E-5) << "X(" << i << ")";
+  }
+}
+
 TEST(ComplexSystemSolve, FailingPivotIsExchangedWithFirstPassingRowBelow) {
-  struct Case {
-    const char* name;
-    int n;
-    std::vector<Cx> coef;
-    std::vector<Cx> x;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<KnownCase> cases = {
       {"swap 2x2", 2, {0, 1, 1, 0}, {Cx(3, -1), Cx(2, 1)}},
       // Row 2 also fails in column 1 (9E-19 is too small): row 3 is taken.
       {"skip failing row", 3, {0, 1, 0, Cx(9E-19f, 0), 0, 1, Cx(0, 2), 0, 0},
@@ -114,28 +128,14 @@ TEST(ComplexSystemSolve, FailingPivotIsExchangedWithFirstPassingRowBelow) {
       // The zero pivot appears only after the first column is eliminated.
       {"second column", 3, {1, 1, 0, 1, 1, 1, 0, 1, 1}, {Cx(1, 0), Cx(2, -1), Cx(-3, 4)}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ComplexSystem s = Make(c.n, c.coef, Times(c.n, c.coef, c.x));
-    ASSERT_TRUE(SolveComplexSystem(s));
-    for (int i = 1; i <= c.n; ++i) {
-      EXPECT_NEAR(s.C[i], c.x[i - 1].real(), 1E-5) << "X(" << i << ")";
-      EXPECT_NEAR(s.D[i], c.x[i - 1].imag(), 1E-5) << "X(" << i << ")";
-    }
-  }
+  for (const KnownCase& c : cases) ExpectSolves(c);
   // No row below passes: unsolvable.
   ComplexSystem s = Make(3, {0, 1, 0, 0, 0, 1, Cx(0, 9E-19f), 1, 1}, {1, 1, 1});
   EXPECT_FALSE(SolveComplexSystem(s));
 }
 
 TEST(ComplexSystemSolve, KnownSolutions) {
-  struct Case {
-    const char* name;
-    int n;
-    std::vector<Cx> coef;
-    std::vector<Cx> x;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<KnownCase> cases = {
       {"3x3", 3,
        {Cx(4, 1), Cx(1, -1), Cx(0, 2),  //
         Cx(1, 0), Cx(5, 2), Cx(-1, 1),  //
@@ -153,17 +153,7 @@ TEST(ComplexSystemSolve, KnownSolutions) {
         Cx(3, 0), Cx(0, 0), Cx(1, -1), Cx(7, 2)},
        {Cx(1, -1), Cx(0, 2), Cx(-3, 0), Cx(2, 5)}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ComplexSystem s = Make(c.n, c.coef, Times(c.n, c.coef, c.x));
-    ASSERT_TRUE(SolveComplexSystem(s));
-    for (int i = 1; i <= c.n; ++i) {
-      const Cx want = c.x[i - 1];
-      EXPECT_NEAR(s.C[i], want.real(), 1E-5) << "X(" << i << ")";
-      EXPECT_NEAR(s.D[i], want.imag(), 1E-5) << "X(" << i << ")";
-      EXPECT_NEAR(s.SolMod[i], std::abs(want), 1E-5) << "X(" << i << ")";
-    }
-  }
+  for (const KnownCase& c : cases) ExpectSolves(c);
 }
 
 TEST(ComplexSystemSolve, ArraysAreZeroFilledUpToTheLimit) {
