@@ -22,7 +22,6 @@ void Screen::SetCursor(int row, int col, bool past_end) {
   row_ = row;
   col_ = col;
   past_end_ = past_end;
-  ++version_;
 }
 
 void Screen::Put(char32_t ch) {
@@ -33,7 +32,6 @@ void Screen::Put(char32_t ch) {
   } else {
     ++col_;
   }
-  ++version_;
 }
 
 void Screen::Write(std::u32string_view text) {
@@ -49,14 +47,12 @@ void Screen::LineEnd() {
   } else {
     ++row_;
   }
-  ++version_;
 }
 
 void Screen::ScrollUp() {
   if (sink_ != nullptr) sink_->RowScrolledOff(RowText(1));
   for (int r = 0; r + 1 < kScrollRows; ++r) cells_[r] = cells_[r + 1];
   cells_[kScrollRows - 1].fill(U' ');
-  ++version_;
 }
 
 std::u32string Screen::RowText(int row) const {

@@ -59,16 +59,12 @@ class Screen {
   // Index of the last row holding a non-blank character, 0 if none.
   int LastUsedRow() const;
 
-  // Bumped on every change, so a front end can tell when to redraw.
-  unsigned long version() const { return version_; }
-
  private:
   std::array<std::array<char32_t, kCols>, kRows> cells_;
   int row_ = 1;
   int col_ = 1;
   bool past_end_ = false;
   ScreenSink* sink_ = nullptr;
-  unsigned long version_ = 0;
 };
 
 }  // namespace toecalc
