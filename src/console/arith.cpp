@@ -4,24 +4,6 @@
 
 namespace toecalc {
 
-float Store(Ext value, Where where) {
-  const float stored = static_cast<float>(value);
-  if (!std::isfinite(stored)) RaiseFault(FaultKind::Overflow, where);
-  return stored;
-}
-
-Ext Div(Ext a, Ext b, Where where) {
-  if (b == 0) {
-    RaiseFault(a == 0 ? FaultKind::Overflow : FaultKind::DivisionByZero, where);
-  }
-  return a / b;
-}
-
-Ext Sqrt(Ext x, Where where) {
-  if (x < 0) RaiseFault(FaultKind::IllegalFunctionCall, where);
-  return std::sqrt(x);
-}
-
 Ext Pow(Ext base, Ext exponent, Where where) {
   if (base < 0 && exponent != std::nearbyint(exponent)) {
     RaiseFault(FaultKind::IllegalFunctionCall, where);
@@ -47,13 +29,6 @@ Ext Cos(Ext x, Where where) {
 }
 
 Ext Atan(Ext x) { return std::atan(x); }
-
-int ToWhole(Ext x, Where where) {
-  // Round half to even (the default rounding mode), then range check.
-  const Ext whole = std::nearbyint(x);
-  if (!(whole >= -32768 && whole <= 32767)) RaiseFault(FaultKind::Overflow, where);
-  return static_cast<int>(whole);
-}
 
 void CheckArray(int lower, int upper, int dimensions, int element_bytes, Where where) {
   if (upper < lower) RaiseFault(FaultKind::SubscriptOutOfRange, where);

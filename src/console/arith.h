@@ -10,6 +10,7 @@
 // rounding boundary of the stored float.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <source_location>
@@ -31,16 +32,32 @@ static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE single"
 
 using Where = std::source_location;
 
+// The checks that run at every store and in the inner loops of the solvers
+// are defined here, inline: called out of line they cost more than the
+// arithmetic they guard. Raising the fault stays out of line.
+
 // Rounds an intermediate to single precision where a value is stored;
 // a value beyond the float range (or not a number) is "Overflow".
-float Store(Ext value, Where where = Where::current());
+inline float Store(Ext value, Where where = Where::current()) {
+  const float stored = static_cast<float>(value);
+  if (!std::isfinite(stored)) [[unlikely]] RaiseFault(FaultKind::Overflow, where);
+  return stored;
+}
 
 // a / b. A zero divisor is "Division by zero" for a non-zero dividend and
 // "Overflow" for 0 / 0.
-Ext Div(Ext a, Ext b, Where where = Where::current());
+inline Ext Div(Ext a, Ext b, Where where = Where::current()) {
+  if (b == 0) [[unlikely]] {
+    RaiseFault(a == 0 ? FaultKind::Overflow : FaultKind::DivisionByZero, where);
+  }
+  return a / b;
+}
 
 // Square root; a negative argument is "Illegal function call".
-Ext Sqrt(Ext x, Where where = Where::current());
+inline Ext Sqrt(Ext x, Where where = Where::current()) {
+  if (x < 0) [[unlikely]] RaiseFault(FaultKind::IllegalFunctionCall, where);
+  return std::sqrt(x);
+}
 
 // base ^ exponent. A negative base with a fractional exponent, or zero to a
 // negative power, is "Illegal function call". The result is not range
@@ -58,9 +75,15 @@ Ext Cos(Ext x, Where where = Where::current());
 // Arctangent in radians.
 Ext Atan(Ext x);
 
-// Whole-number conversion of array bounds and subscripts: round half to even;
-// outside -32768..32767 it is "Overflow".
-int ToWhole(Ext x, Where where = Where::current());
+// Whole-number conversion of array bounds and subscripts: round half to even
+// (the default rounding mode); outside -32768..32767 it is "Overflow".
+inline int ToWhole(Ext x, Where where = Where::current()) {
+  const Ext whole = std::nearbyint(x);
+  if (!(whole >= -32768 && whole <= 32767)) [[unlikely]] {
+    RaiseFault(FaultKind::Overflow, where);
+  }
+  return static_cast<int>(whole);
+}
 
 // An array of `count` elements of `element_bytes` each may occupy at most
 // 65,536 bytes; `upper` below `lower` or a larger array is
