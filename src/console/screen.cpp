@@ -55,11 +55,11 @@ void Screen::ScrollUp() {
   cells_[kScrollRows - 1].fill(U' ');
 }
 
-std::u32string Screen::RowText(int row) const {
+std::u32string_view Screen::RowText(int row) const {
   const auto& cells = cells_[row - 1];
-  int len = kCols;
+  std::size_t len = kCols;
   while (len > 0 && cells[len - 1] == U' ') --len;
-  return std::u32string(cells.begin(), cells.begin() + len);
+  return {cells.data(), len};
 }
 
 int Screen::LastUsedRow() const {

@@ -54,8 +54,9 @@ class Screen {
   // Places the cursor exactly (used by the line echo).
   void SetCursor(int row, int col, bool past_end);
 
-  // The row with trailing blanks removed.
-  std::u32string RowText(int row) const;
+  // The row with trailing blanks removed: a view of the cells, valid until
+  // the screen next changes.
+  std::u32string_view RowText(int row) const;
   // Index of the last row holding a non-blank character, 0 if none.
   int LastUsedRow() const;
 

@@ -95,9 +95,12 @@ std::u32string StreamFrontend::ReadKeys(int n) {
 }
 
 void StreamFrontend::WriteRow(std::u32string_view row) {
-  std::string bytes = ToUtf8(row);
-  bytes.push_back('\n');
-  out_.Write(bytes);
+  // A row and its line end, encoded on the stack: at most 4 bytes a cell.
+  char bytes[Screen::kCols * 4 + 1];
+  char* end = bytes;
+  for (char32_t ch : row) end = EncodeUtf8(ch, end);
+  *end++ = '\n';
+  out_.Write({bytes, static_cast<std::size_t>(end - bytes)});
 }
 
 void StreamFrontend::RowScrolledOff(std::u32string_view row) { WriteRow(row); }

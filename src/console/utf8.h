@@ -41,6 +41,26 @@ long DecodeUtf8(Next&& next, Unread&& unread) {
   return cp;
 }
 
+// Writes the 1 to 4 bytes of `ch` at `out`; returns the end of them.
+inline char* EncodeUtf8(char32_t ch, char* out) {
+  if (ch < 0x80) {
+    *out++ = static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    *out++ = static_cast<char>(0xC0 | (ch >> 6));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    *out++ = static_cast<char>(0xE0 | (ch >> 12));
+    *out++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    *out++ = static_cast<char>(0xF0 | (ch >> 18));
+    *out++ = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
+  }
+  return out;
+}
+
 // Decodes UTF-8; an invalid sequence becomes U+FFFD.
 std::u32string FromUtf8(std::string_view text);
 std::string ToUtf8(std::u32string_view text);
