@@ -23,7 +23,12 @@ void Console::ClearScreen() { screen_.Clear(); }
 
 void Console::MoveCursor(int row, int col) { screen_.MoveCursor(row, col); }
 
-void Console::WriteFitted(const std::u32string& item) {
+std::u32string_view Console::Decoded(std::string_view text) {
+  FromUtf8(text, item_);
+  return item_;
+}
+
+void Console::WriteFitted(std::u32string_view item) {
   // An item that does not fit into the columns left starts a new row,
   // unless the cursor is already in column 1 (it would not fit there either).
   if (static_cast<int>(item.size()) > screen_.ColumnsLeft() && screen_.col() != 1) {
@@ -33,17 +38,17 @@ void Console::WriteFitted(const std::u32string& item) {
 }
 
 void Console::PrintText(std::string_view text, bool line_end) {
-  WriteFitted(FromUtf8(text));
+  WriteFitted(Decoded(text));
   if (line_end) screen_.LineEnd();
 }
 
 void Console::PrintFree(float value, bool line_end) {
-  WriteFitted(FromUtf8(FreeFormat(value)));
+  WriteFitted(Decoded(FreeFormat(value)));
   if (line_end) screen_.LineEnd();
 }
 
 void Console::PrintPicture(std::string_view picture, float value, bool line_end) {
-  screen_.Write(FromUtf8(PictureFormat(picture, value)));
+  screen_.Write(Decoded(PictureFormat(picture, value)));
   if (line_end) screen_.LineEnd();
 }
 
@@ -52,9 +57,9 @@ void Console::BlankLines(int count) {
 }
 
 float Console::InputReal(std::string_view prompt) {
-  const std::u32string prompt_text = FromUtf8(prompt);
+  FromUtf8(prompt, prompt_);  // kept apart: the messages below reuse item_
   for (;;) {
-    screen_.Write(prompt_text);
+    screen_.Write(prompt_);
     screen_.Write(kInputMarker);
     const ReadResult read = ReadNumber(frontend_.ReadLine());
     if (read.status == ReadStatus::kOk) return read.value;

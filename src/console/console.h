@@ -44,11 +44,15 @@ class Console {
   void Shutdown();                       // give the screen back
 
  private:
-  void WriteFitted(const std::u32string& item);
+  void WriteFitted(std::u32string_view item);
+  // `text` (UTF-8) decoded into item_, whose storage every print reuses.
+  std::u32string_view Decoded(std::string_view text);
   void Present() { frontend_.Present(); }
 
   Frontend& frontend_;
   Screen screen_;
+  std::u32string item_;
+  std::u32string prompt_;
 };
 
 }  // namespace toecalc

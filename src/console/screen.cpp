@@ -34,8 +34,21 @@ void Screen::Put(char32_t ch) {
   }
 }
 
+// As Put for each character, a row segment at a time.
 void Screen::Write(std::u32string_view text) {
-  for (char32_t ch : text) Put(ch);
+  while (!text.empty()) {
+    if (past_end_) LineEnd();
+    const std::size_t room = static_cast<std::size_t>(kCols + 1 - col_);
+    const std::size_t n = std::min(room, text.size());
+    std::copy_n(text.data(), n, &cells_[row_ - 1][col_ - 1]);
+    text.remove_prefix(n);
+    if (n == room) {
+      col_ = kCols;
+      past_end_ = true;
+    } else {
+      col_ += static_cast<int>(n);
+    }
+  }
 }
 
 void Screen::LineEnd() {

@@ -2,15 +2,28 @@
 
 namespace toecalc {
 
-std::u32string FromUtf8(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
+void FromUtf8(std::string_view text, std::u32string& out) {
+  // No text has more characters than bytes.
+  out.resize(text.size());
   std::size_t i = 0;
+  std::size_t n = 0;
   auto next = [&] { return i < text.size() ? static_cast<unsigned char>(text[i++]) : -1; };
   auto unread = [&](int) { --i; };
-  for (long cp = DecodeUtf8(next, unread); cp >= 0; cp = DecodeUtf8(next, unread)) {
-    out.push_back(static_cast<char32_t>(cp));
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {  // most of every text: blanks, digits, Latin letters
+      out[n++] = byte;
+      ++i;
+    } else {
+      out[n++] = static_cast<char32_t>(DecodeUtf8(next, unread));
+    }
   }
+  out.resize(n);
+}
+
+std::u32string FromUtf8(std::string_view text) {
+  std::u32string out;
+  FromUtf8(text, out);
   return out;
 }
 

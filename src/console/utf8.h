@@ -63,6 +63,8 @@ inline char* EncodeUtf8(char32_t ch, char* out) {
 
 // Decodes UTF-8; an invalid sequence becomes U+FFFD.
 std::u32string FromUtf8(std::string_view text);
+// The same into `out` (replacing what it held), reusing its storage.
+void FromUtf8(std::string_view text, std::u32string& out);
 std::string ToUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t ch);
 

@@ -34,6 +34,60 @@ TEST(ScreenTest, CharacterAfterColumnEightyWrapsToNextRow) {
   EXPECT_EQ(s.col(), 2);
 }
 
+// Write copies whole row segments; it must leave the cells and the cursor
+// exactly as writing the characters one by one does, at every row edge.
+TEST(ScreenTest, WriteLeavesWhatPuttingEachCharacterLeaves) {
+  struct Case {
+    int row, col;
+    bool past_end;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {1, 1, false, 0},    {1, 1, false, 80},  {1, 1, false, 81},
+      {1, 75, false, 6},   {1, 75, false, 5},  {3, 80, false, 1},
+      {3, 80, true, 1},    {3, 80, true, 0},   {28, 40, false, 200},
+      {29, 1, false, 80},  {29, 1, false, 81}, {29, 79, true, 2000},
+  };
+  for (const Case& c : cases) {
+    Screen segments, singles;
+    for (Screen* s : {&segments, &singles}) {
+      for (int r = 1; r <= 29; ++r) s->SetCell(r, 1, static_cast<char32_t>(U'A' + r % 26));
+      s->SetCursor(c.row, c.col, c.past_end);
+    }
+    std::u32string text;
+    for (std::size_t i = 0; i < c.length; ++i) text.push_back(U'a' + i % 26);
+    segments.Write(text);
+    for (char32_t ch : text) singles.Put(ch);
+    SCOPED_TRACE(::testing::Message() << "row " << c.row << " col " << c.col << " past end "
+                                    << c.past_end << " length " << c.length);
+    for (int r = 1; r <= Screen::kRows; ++r) EXPECT_EQ(segments.RowText(r), singles.RowText(r));
+    EXPECT_EQ(segments.row(), singles.row());
+    EXPECT_EQ(segments.col(), singles.col());
+    EXPECT_EQ(segments.past_end(), singles.past_end());
+  }
+}
+
+// Decoding reuses the buffer it is given; what was there before never shows.
+TEST(ScreenTest, Utf8DecodingIntoAReusedBuffer) {
+  const struct {
+    std::string_view bytes;
+    std::u32string want;
+  } cases[] = {
+      {"aЖb", U"aЖb"},
+      {"", U""},
+      {"\xD0" "a", U"\uFFFD" "a"},          // lead byte without its continuation
+      {"x\xE2\x82", U"x\uFFFD"},            // sequence cut off by the end
+      {"\xC0\x80", U"\uFFFD"},              // overlong
+      {"\xED\xA0\x80\x80", U"\uFFFD\uFFFD"},  // a surrogate, a stray continuation
+      {"\xF0\x9F\x98\x80!", U"\U0001F600!"},
+  };
+  std::u32string buffer = U"left over from a longer text";
+  for (const auto& c : cases) {
+    FromUtf8(c.bytes, buffer);
+    EXPECT_EQ(buffer, c.want) << c.bytes;
+  }
+}
+
 TEST(ScreenTest, FreeNumberThatDoesNotFitStartsOnNextRowOneThatFitsStays) {
   const auto r = RunWithInput("", [](Console& con) {
     con.PrintText(std::string(75, '.'), false);
