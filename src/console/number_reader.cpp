@@ -2,10 +2,9 @@
 
 #include <fast_float/fast_float.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <string>
 #include <system_error>
 
 namespace toecalc {
@@ -38,31 +37,38 @@ constexpr ReadResult Zero(bool negative) {
 }  // namespace
 
 ReadResult ReadNumber(std::u32string_view line) {
-  // Blanks count nowhere, not even between digits.
-  std::u32string s;
-  s.reserve(line.size());
-  for (char32_t c : line) {
-    if (!IsBlank(c)) s.push_back(c);
-  }
-  if (s.empty()) return Zero(false);
+  // Blanks count nowhere, not even between digits: `c` is always the next
+  // character that is not one, and 0 at the end of the line (a NUL typed
+  // into the line is not a blank, so it still ends in "Redo from start").
+  std::size_t next = 0;
+  bool at_end = false;
+  char32_t c = 0;
+  auto advance = [&] {
+    while (next < line.size() && IsBlank(line[next])) ++next;
+    at_end = next == line.size();
+    c = at_end ? 0 : line[next++];
+  };
+  advance();
+  if (at_end) return Zero(false);
 
-  std::size_t pos = 0;
-  const std::size_t n = s.size();
   bool negative = false;
-  if (s[pos] == U'+' || s[pos] == U'-') {
-    negative = s[pos] == U'-';
-    ++pos;
+  if (c == U'+' || c == U'-') {
+    negative = c == U'-';
+    advance();
   }
 
-  // Mantissa as 0.D1D2D3... times 10 to the power `scale`, leading zeros
-  // dropped so that D1 is the first non-zero digit.
-  std::string digits;
+  // The text handed to the decimal conversion, "D1.D2D3...[1]e<exponent>",
+  // built in place: the first non-zero digit, a point, the other kept
+  // digits, a sticky 1 for dropped non-zero digits, the exponent.
+  char text[kKeptDigits + 2 + 1 + 24];
+  std::size_t kept = 0;  // digits in text, the point not counted
+  auto keep = [&](char d) { text[kept == 0 ? 0 : kept + 1] = d; ++kept; };
   bool sticky = false;
   bool any_digit = false;
+  // Mantissa = 0.D1D2D3... times 10 to the power `scale`.
   std::int64_t scale = 0;
   bool seen_point = false;
-  for (; pos < n; ++pos) {
-    const char32_t c = s[pos];
+  for (; !at_end; advance()) {
     if (c == U'.') {
       if (seen_point) return Redo();
       seen_point = true;
@@ -71,13 +77,13 @@ ReadResult ReadNumber(std::u32string_view line) {
     if (!IsDigit(c)) break;
     any_digit = true;
     const char d = static_cast<char>('0' + (c - U'0'));
-    if (digits.empty() && d == '0') {
+    if (kept == 0 && d == '0') {  // leading zeros only move the point
       if (seen_point) --scale;
       continue;
     }
     if (!seen_point) ++scale;
-    if (digits.size() < kKeptDigits) {
-      digits.push_back(d);
+    if (kept < kKeptDigits) {
+      keep(d);
     } else if (d != '0') {
       sticky = true;
     }
@@ -85,50 +91,42 @@ ReadResult ReadNumber(std::u32string_view line) {
   if (!any_digit) return Redo();
 
   std::int64_t exponent = 0;
-  if (pos < n && IsExponentLetter(s[pos])) {
-    ++pos;
+  if (!at_end && IsExponentLetter(c)) {
+    advance();
     bool exponent_negative = false;
-    if (pos < n && (s[pos] == U'+' || s[pos] == U'-')) {
-      exponent_negative = s[pos] == U'-';
-      ++pos;
+    if (!at_end && (c == U'+' || c == U'-')) {
+      exponent_negative = c == U'-';
+      advance();
     }
-    if (pos >= n || !IsDigit(s[pos])) return Redo();
-    for (; pos < n && IsDigit(s[pos]); ++pos) {
-      exponent = exponent * 10 + static_cast<std::int64_t>(s[pos] - U'0');
+    if (at_end || !IsDigit(c)) return Redo();
+    for (; !at_end && IsDigit(c); advance()) {
+      exponent = exponent * 10 + static_cast<std::int64_t>(c - U'0');
       if (exponent > kExponentCap) exponent = kExponentCap;
     }
     if (exponent_negative) exponent = -exponent;
   }
-  if (pos != n) return Redo();
+  if (!at_end) return Redo();
 
-  if (digits.empty()) return Zero(negative);
+  if (kept == 0) return Zero(negative);
 
   // D1.D2D3... times 10 to the power `decimal_exponent`.
   const std::int64_t decimal_exponent = scale + exponent - 1;
   if (decimal_exponent > kFarExponent) return {ReadStatus::kOverflow, 0.0f};
   if (decimal_exponent < -kFarExponent) return Zero(negative);
 
-  std::string text;
-  text.reserve(digits.size() + 16);
-  text.push_back(digits[0]);
-  text.push_back('.');
-  text.append(digits, 1, std::string::npos);
-  if (sticky) text.push_back('1');
-  char exponent_text[24];
-  const int exponent_length =
-      std::snprintf(exponent_text, sizeof exponent_text, "e%lld",
-                    static_cast<long long>(decimal_exponent));
-  text.append(exponent_text, static_cast<std::size_t>(exponent_length));
+  text[1] = '.';
+  char* end = text + kept + 1;
+  if (sticky) *end++ = '1';
+  *end++ = 'e';
+  end = std::to_chars(end, text + sizeof text, decimal_exponent).ptr;
 
   // fast_float rounds correctly to nearest, as std::from_chars does, and
   // gives the same float in every build (the web build's library has no
   // floating-point from_chars). Beyond the range it returns infinity, below
   // it zero; tiny non-zero results come back as ordinary values.
   float magnitude = 0.0f;
-  const auto [end, ec] =
-      fast_float::from_chars(text.data(), text.data() + text.size(), magnitude);
-  (void)end;
-  if (ec != std::errc()) return Redo();  // not reached: the text is well formed
+  const auto result = fast_float::from_chars(text, end, magnitude);
+  if (result.ec != std::errc()) return Redo();  // not reached: the text is well formed
   if (std::isinf(magnitude)) return {ReadStatus::kOverflow, 0.0f};
   if (magnitude == 0.0f) return Zero(negative);
   return {ReadStatus::kOk, negative ? -magnitude : magnitude};

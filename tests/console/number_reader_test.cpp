@@ -164,6 +164,12 @@ TEST(NumberReader, AnythingElseOnTheLineIsRedo) {
       {U"\uFF11", kRedo, 0},        // a full-width digit is not a digit
       {U"\u22121", kRedo, 0},       // nor is the minus sign character a sign
       {Repeat(U'1', 300) + U"x", kRedo, 0},
+      // A typed NUL is a character like any other, never the end of the line.
+      {std::u32string(1, U'\0'), kRedo, 0},
+      {std::u32string(U"1\0", 2), kRedo, 0},
+      {std::u32string(U"- \0", 3), kRedo, 0},
+      {std::u32string(U"1e\0", 3), kRedo, 0},
+      {std::u32string(U"1e5 \0", 5), kRedo, 0},
   });
 }
 
