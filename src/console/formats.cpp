@@ -9,6 +9,7 @@
 #include "console/formats.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -160,12 +161,26 @@ std::string FixedForm(float value, const Digits& magnitude, const Picture& p) {
   return "%" + ExponentForm(value, magnitude, k, d);
 }
 
+// The labels of the screens (i, k, N) are whole numbers. Up to seven digits
+// a float holds them exactly and the free format keeps every digit, so the
+// text is the integer's own: the same characters as the general path, which
+// expands the value to 16 digits first. 12 -> " 12 ", -1200 -> "-1200 "
+std::string FreeWhole(float value) {
+  char text[12];
+  text[0] = value < 0 ? '-' : ' ';
+  char* end = std::to_chars(text + 1, text + sizeof text - 1,
+                            static_cast<long>(std::fabs(value))).ptr;
+  *end++ = ' ';
+  return std::string(text, end);
+}
+
 }  // namespace
 
 // Sign position, number, one trailing blank. 5 -> " 5 ", -0.5 -> "-.5 ".
 std::string FreeFormat(float value) {
   if (!std::isfinite(value)) return NonFinite(value) + " ";
   if (value == 0) return " 0 ";
+  if (std::fabs(value) < 1e7f && value == std::trunc(value)) return FreeWhole(value);
   Digits x = RoundTo(Expand(value), 7);  // trailing zeros are gone too
   const int nd = int(x.digits.size());
   const int e = x.point - nd;            // magnitude = D * 10^e

@@ -107,5 +107,30 @@ TEST(FormatReferenceTest, ProductionMatchesReferenceOverAStrideOfFloats) {
   });
 }
 
+// Whole numbers (the labels of every screen) have a path of their own in the
+// free format; across its edges (seven digits, 1E+07, the neighbours of a
+// whole value) it must give the reference's text.
+TEST(FormatReferenceTest, WholeNumbersMatchTheReference) {
+  std::vector<float> values;
+  for (int i = 1; i <= 20000; ++i) values.push_back(float(i));
+  for (int i = 20000; i <= 11'000'000; i += 997) values.push_back(float(i));
+  for (float edge : {9999999.0f, 10000000.0f, 10000001.0f, 16777216.0f, 1e8f, 1e10f}) {
+    values.push_back(edge);
+  }
+  int mismatches = 0;
+  for (float whole : values) {
+    for (float v : {whole, -whole, std::nextafter(whole, 0.0f), std::nextafter(whole, 1e30f)}) {
+      for (float value : {v, -v}) {
+        const std::string want = reference::Free(value);
+        const std::string got = FreeFormat(value);
+        if (got != want && ++mismatches <= 20) {
+          ADD_FAILURE() << "free format of " << reference::ExactText(value) << ": got '" << got
+                        << "', want '" << want << "'";
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace toecalc
