@@ -5,12 +5,13 @@
 namespace toecalc {
 
 Screen::Screen() {
-  for (auto& row : cells_) row.fill(U' ');
+  for (auto& row : rows_) row.fill(U' ');
 }
 
 void Screen::Clear() {
   if (sink_ != nullptr) sink_->ScreenCleared(*this);
-  for (auto& row : cells_) row.fill(U' ');
+  for (auto& row : rows_) row.fill(U' ');
+  top_ = 0;
   SetCursor(1, 1, false);
 }
 
@@ -26,7 +27,7 @@ void Screen::SetCursor(int row, int col, bool past_end) {
 
 void Screen::Put(char32_t ch) {
   if (past_end_) LineEnd();  // wrap after column 80
-  cells_[row_ - 1][col_ - 1] = ch;
+  Cells(row_)[col_ - 1] = ch;
   if (col_ == kCols) {
     past_end_ = true;
   } else {
@@ -40,7 +41,7 @@ void Screen::Write(std::u32string_view text) {
     if (past_end_) LineEnd();
     const std::size_t room = static_cast<std::size_t>(kCols + 1 - col_);
     const std::size_t n = std::min(room, text.size());
-    std::copy_n(text.data(), n, &cells_[row_ - 1][col_ - 1]);
+    std::copy_n(text.data(), n, Cells(row_).begin() + (col_ - 1));
     text.remove_prefix(n);
     if (n == room) {
       col_ = kCols;
@@ -64,12 +65,13 @@ void Screen::LineEnd() {
 
 void Screen::ScrollUp() {
   if (sink_ != nullptr) sink_->RowScrolledOff(RowText(1));
-  for (int r = 0; r + 1 < kScrollRows; ++r) cells_[r] = cells_[r + 1];
-  cells_[kScrollRows - 1].fill(U' ');
+  // Row 1 becomes the blank row 29.
+  Cells(1).fill(U' ');
+  top_ = (top_ + 1) % kScrollRows;
 }
 
 std::u32string_view Screen::RowText(int row) const {
-  const auto& cells = cells_[row - 1];
+  const Row& cells = Cells(row);
   std::size_t len = kCols;
   while (len > 0 && cells[len - 1] == U' ') --len;
   return {cells.data(), len};

@@ -49,8 +49,8 @@ class Screen {
   // Columns left on the cursor's row: 81 - col, or 0 past the end.
   int ColumnsLeft() const { return past_end_ ? 0 : kCols + 1 - col_; }
 
-  char32_t At(int row, int col) const { return cells_[row - 1][col - 1]; }
-  void SetCell(int row, int col, char32_t ch) { cells_[row - 1][col - 1] = ch; }
+  char32_t At(int row, int col) const { return Cells(row)[col - 1]; }
+  void SetCell(int row, int col, char32_t ch) { Cells(row)[col - 1] = ch; }
   // Places the cursor exactly (used by the line echo).
   void SetCursor(int row, int col, bool past_end);
 
@@ -61,7 +61,17 @@ class Screen {
   int LastUsedRow() const;
 
  private:
-  std::array<std::array<char32_t, kCols>, kRows> cells_;
+  using Row = std::array<char32_t, kCols>;
+  // Rows 1-29 are a ring that starts at rows_[top_], so that scrolling,
+  // which happens at nearly every typed line, moves no cells.
+  Row& Cells(int row) { return rows_[Slot(row)]; }
+  const Row& Cells(int row) const { return rows_[Slot(row)]; }
+  int Slot(int row) const {
+    return row > kScrollRows ? row - 1 : (top_ + row - 1) % kScrollRows;
+  }
+
+  std::array<Row, kRows> rows_;
+  int top_ = 0;
   int row_ = 1;
   int col_ = 1;
   bool past_end_ = false;
