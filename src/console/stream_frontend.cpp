@@ -63,15 +63,17 @@ void StreamFrontend::WaitingForInput() {
 std::u32string StreamFrontend::ReadLine() {
   WaitingForInput();
   if (Peek() == kEnd) throw InputEnded{};
-  std::u32string line;
+  // Gathered in line_, whose storage every line reuses: the copy returned
+  // is then the one allocation of a line.
+  line_.clear();
   for (long c = Next(); c != kEnd && c != kLineEnd; c = Next()) {
     // The terminal refuses keys beyond the limit; so does the stream.
-    if (line.size() < LineEditor::kMaxLength) line.push_back(static_cast<char32_t>(c));
+    if (line_.size() < LineEditor::kMaxLength) line_.push_back(static_cast<char32_t>(c));
   }
   LineEcho echo(*screen_);
-  echo.Show(line, line.size());
+  echo.Show(line_, line_.size());
   echo.Finish();
-  return line;
+  return line_;
 }
 
 std::u32string StreamFrontend::ReadKeys(int n) {

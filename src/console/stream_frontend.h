@@ -52,6 +52,7 @@ class StreamFrontend : public Frontend, private ScreenSink {
 
   ByteSource& in_;
   ByteSink& out_;
+  std::u32string line_;
   long pending_ = -2;  // -2: nothing looked ahead
   int pushed_byte_ = -2;
 };
