@@ -12,6 +12,7 @@ packages=(
   libgtest-dev
   libgmock-dev
   libsodium-dev
+  libfast-float-dev
   tmux
   # sanitizer suite, fuzzing (libFuzzer is in the clang runtime package)
   clang

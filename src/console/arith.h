@@ -1,6 +1,13 @@
 // The arithmetic model: stored reals are float, expressions are evaluated in
-// long double (x87 extended, 64-bit significand), and every fault of the
-// program is found by the checks in this module, never by FPU traps.
+// Ext, and every fault of the program is found by the checks in this module,
+// never by FPU traps.
+//
+// Ext is long double. Natively (x86-64) that is the x87 extended format with
+// a 64-bit significand, the precision the program's results are defined by.
+// The WebAssembly build has no such format: there long double is IEEE
+// binary128 (113-bit significand), the one accepted exception; its results
+// agree with the native ones except where a value lies that close to a
+// rounding boundary of the stored float.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +20,13 @@ namespace toecalc {
 
 using Ext = long double;
 
+#ifdef __EMSCRIPTEN__
+static_assert(std::numeric_limits<Ext>::digits == 113,
+              "the web build's long double must be IEEE binary128");
+#else
 static_assert(std::numeric_limits<Ext>::digits == 64,
               "long double must be the 80-bit extended format");
+#endif
 static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE single");
 
 using Where = std::source_location;

@@ -9,8 +9,8 @@
 #include "console/formats.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -35,16 +35,13 @@ Digits Expand(float value) {
   Digits out;
   if (value == 0) return out;
   // "d.ddddddddddddddde-XX": 16 correctly rounded digits and the exponent.
+  // The C library's %e is exact (glibc and the web build's musl alike),
+  // so both builds print the same digits.
   char buf[32];
-  auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(double(value)),
-                           std::chars_format::scientific, 15).ptr;
-  std::string_view text(buf, end - buf);
+  const int length = std::snprintf(buf, sizeof buf, "%.15e", std::fabs(double(value)));
+  std::string_view text(buf, length);
   out.digits = std::string(1, text[0]) + std::string(text.substr(2, 15));
-  auto exp_pos = text.find('e') + 1;
-  if (text[exp_pos] == '+') ++exp_pos;
-  int exp10 = 0;
-  std::from_chars(text.data() + exp_pos, text.data() + text.size(), exp10);
-  out.point = exp10 + 1;
+  out.point = std::atoi(text.data() + text.find('e') + 1) + 1;
   return out;
 }
 

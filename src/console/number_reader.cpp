@@ -1,6 +1,8 @@
 #include "console/number_reader.h"
 
-#include <charconv>
+#include <fast_float/fast_float.h>
+
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -118,18 +120,17 @@ ReadResult ReadNumber(std::u32string_view line) {
                     static_cast<long long>(decimal_exponent));
   text.append(exponent_text, static_cast<std::size_t>(exponent_length));
 
+  // fast_float rounds correctly to nearest, as std::from_chars does, and
+  // gives the same float in every build (the web build's library has no
+  // floating-point from_chars). Beyond the range it returns infinity, below
+  // it zero; tiny non-zero results come back as ordinary values.
   float magnitude = 0.0f;
   const auto [end, ec] =
-      std::from_chars(text.data(), text.data() + text.size(), magnitude);
+      fast_float::from_chars(text.data(), text.data() + text.size(), magnitude);
   (void)end;
-  if (ec == std::errc::result_out_of_range) {
-    // The digit string is normalised and non-zero, so the exponent alone
-    // says which side of the range was left. Below the range the result
-    // rounded to zero; tiny non-zero results come back as ordinary values.
-    if (decimal_exponent >= 0) return {ReadStatus::kOverflow, 0.0f};
-    return Zero(negative);
-  }
   if (ec != std::errc()) return Redo();  // not reached: the text is well formed
+  if (std::isinf(magnitude)) return {ReadStatus::kOverflow, 0.0f};
+  if (magnitude == 0.0f) return Zero(negative);
   return {ReadStatus::kOk, negative ? -magnitude : magnitude};
 }
 
