@@ -32,14 +32,15 @@ std::string SignalName(int sig) {
 }
 
 // The cleared screen of a terminal no longer shows the report row: its reason
-// survives on standard error. Stream mode keeps it in the transcript.
+// survives on standard error, as an arithmetic fault of the input data.
+// Stream mode keeps it in the transcript.
 std::string FaultNotice(const Console& con, const Fault& fault) {
   if (!con.frontend().Interactive()) return {};
   std::string text = "toecalc: работа прервана: ";
   text += FaultMessage(fault.kind);
   text += " (";
   text += FaultMeaning(fault.kind);
-  text += ") — арифметическая ошибка, проверьте исходные данные";
+  text += ") — проверьте исходные данные";
   return text;
 }
 

@@ -143,7 +143,7 @@ for term, leaves_with in (("linux", CLEAR), ("vt100", CLEAR), ("xterm-256color",
             fail(f"{term}: a terminal with an alternate screen was cleared")
         if way is fault_in_operation_2 and (
                 err != "toecalc: работа прервана: Division by zero (деление на нуль)"
-                " — арифметическая ошибка, проверьте исходные данные\n"):
+                " — проверьте исходные данные\n"):
             fail(f"{term}: the fault is not named on stderr: {err!r}")
         print(f"ok: {term}, {way.__name__}")
 
