@@ -62,6 +62,7 @@ exhaustive: build
 	fuzz/formats_exhaustive.sh '$(FORMAT)' $(BUILD) $(JOBS)
 
 bench: build
+	@scripts/ensure-deps.sh bench
 	bench/run.sh $(BUILD)/toecalc
 
 package: build

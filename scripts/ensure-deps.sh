@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need. As root it
 # installs what is missing; otherwise it prints the exact command and stops.
+#   scripts/ensure-deps.sh          the build and the tests
+#   scripts/ensure-deps.sh bench    the same and what only make bench needs
 set -euo pipefail
 
 packages=(
@@ -19,8 +21,7 @@ packages=(
   # sanitizer suite, fuzzing (libFuzzer is in the clang runtime package)
   clang
   libclang-rt-14-dev
-  # bench/: timing and peak memory
-  hyperfine
+  # bench/: peak memory, the CPU time of processes
   time
   procps
   # the manual page and the Debian package
@@ -29,6 +30,10 @@ packages=(
   dpkg-dev
   file
 )
+# make bench only: the pair of the N = 127 runs (bench/numpy_solve.py)
+if [ "${1:-}" = bench ]; then
+  packages+=(python3-numpy)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
