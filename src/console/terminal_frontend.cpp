@@ -332,6 +332,12 @@ class TerminalFrontend final : public KeyFrontend {
     const char* no_color = std::getenv("NO_COLOR");
     const bool own_colours = no_color == nullptr || *no_color == '\0';
     if (own_colours && has_colors() && start_color() == OK) {
+      // Pair 0 then means the terminal's own colours, which a terminal can
+      // clear to with one short sequence. Otherwise, on a terminal that
+      // cannot clear in a colour (no bce, as tmux), the library would clear
+      // by writing every cell in white on black before painting them all
+      // again: the first paint would cost twice the screen.
+      use_default_colors();
       // Plain white is usually light grey; prefer a true white.
       short white = COLOR_WHITE;
       if (COLORS >= 16) {
