@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -51,7 +52,10 @@ class Screen {
   int ColumnsLeft() const { return past_end_ ? 0 : kCols + 1 - col_; }
 
   char32_t At(int row, int col) const { return Cells(row)[col - 1]; }
-  void SetCell(int row, int col, char32_t ch) { Cells(row)[col - 1] = ch; }
+  void SetCell(int row, int col, char32_t ch) {
+    Cells(row)[col - 1] = ch;
+    changed_.set(row - 1);
+  }
   // Places the cursor exactly (used by the line echo).
   void SetCursor(int row, int col, bool past_end);
 
@@ -60,6 +64,14 @@ class Screen {
   std::u32string_view RowText(int row) const;
   // Index of the last row holding a non-blank character, 0 if none.
   int LastUsedRow() const;
+
+  // The rows whose cells changed since the last call (bit r - 1 for row r),
+  // so that a front end redraws only those; the cursor is not counted.
+  std::bitset<kRows> TakeChangedRows() {
+    const std::bitset<kRows> rows = changed_;
+    changed_.reset();
+    return rows;
+  }
 
  private:
   using Row = std::array<char32_t, kCols>;
@@ -73,6 +85,7 @@ class Screen {
 
   std::array<Row, kRows> rows_;
   int top_ = 0;
+  std::bitset<kRows> changed_;
   int row_ = 1;
   int col_ = 1;
   bool past_end_ = false;

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <bitset>
 #include <exception>
 #include <string>
 
@@ -137,7 +138,7 @@ constexpr auto kSizeAnswerTime = std::chrono::seconds(1);
 // its own texts, but typed keys may be anything.
 wchar_t Visible(char32_t ch) {
   const auto wc = static_cast<wchar_t>(ch);
-  if (ch == U' ') return L' ';
+  if (ch >= U' ' && ch < 0x7F) return wc;  // most cells: no need to ask the locale
   if (!std::iswprint(wc) || ::wcwidth(wc) != 1) return L'\uFFFD';
   return wc;
 }
@@ -236,6 +237,9 @@ class TerminalFrontend final : public KeyFrontend {
     keypad(stdscr, TRUE);
     DefineCommonKeys();
     set_escdelay(25);
+    // No look for typed-ahead keys during each refresh: two polls of the
+    // terminal per key, while the screen changes by a cell or two.
+    typeahead(-1);
     curs_set(1);
     alternate_screen_ = HasAlternateScreen();
     SetUpColours();
@@ -375,6 +379,7 @@ class TerminalFrontend final : public KeyFrontend {
     const bool was_small = too_small_;
     too_small_ = LINES < Screen::kRows || COLS < Screen::kCols;
     erase();
+    redraw_all_ = true;
     clearok(curscr, TRUE);  // the terminal may have reflowed what it showed
     if (too_small_) {
       DrawTooSmall();
@@ -408,21 +413,29 @@ class TerminalFrontend final : public KeyFrontend {
     CheckSize();
   }
 
+  // Only the rows that changed since the last Present: a typed key changes
+  // one. After the window was erased (start, resize) every row.
   void DrawModel() {
-    const Screen& s = *screen_;
+    Screen& s = *screen_;
+    const std::bitset<Screen::kRows> changed = s.TakeChangedRows();
     for (int r = 1; r <= Screen::kRows; ++r) {
-      for (int c = 1; c <= Screen::kCols; ++c) {
-        const wchar_t text[2] = {Visible(s.At(r, c)), L'\0'};
-        cchar_t cell;
-        setcchar(&cell, text, A_NORMAL, pair_, nullptr);
-        mvadd_wch(r - 1, c - 1, &cell);
-      }
+      if (redraw_all_ || changed[r - 1]) DrawRow(s, r);
     }
+    redraw_all_ = false;
     // Past the end of a row the cursor is shown on its last column.
     int col = s.col();
     if (col > Screen::kCols) col = Screen::kCols;
     if (col < 1) col = 1;
     move(s.row() - 1, col - 1);
+  }
+
+  void DrawRow(const Screen& s, int r) {
+    cchar_t cells[Screen::kCols];
+    for (int c = 1; c <= Screen::kCols; ++c) {
+      const wchar_t text[2] = {Visible(s.At(r, c)), L'\0'};
+      setcchar(&cells[c - 1], text, A_NORMAL, pair_, nullptr);
+    }
+    mvadd_wchnstr(r - 1, 0, cells, Screen::kCols);
   }
 
   // The message word-wrapped to the window, followed by the current size.
@@ -461,6 +474,7 @@ class TerminalFrontend final : public KeyFrontend {
   short pair_ = 0;
   bool alternate_screen_ = true;
   bool too_small_ = false;
+  bool redraw_all_ = true;  // stdscr was erased: the model's rows are not in it
   bool leaving_ = false;  // waiting for the key that ends the run
   bool ended_ = false;
   SizeState size_;

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bitset>
+#include <functional>
+#include <initializer_list>
 #include <new>
 #include <string>
 
@@ -64,6 +67,40 @@ TEST(ScreenTest, WriteLeavesWhatPuttingEachCharacterLeaves) {
     EXPECT_EQ(segments.row(), singles.row());
     EXPECT_EQ(segments.col(), singles.col());
     EXPECT_EQ(segments.past_end(), singles.past_end());
+  }
+}
+
+// The terminal redraws only the rows the model reports as changed: every
+// way of changing a cell must report its row, and nothing else may.
+TEST(ScreenTest, ChangedRowsNameEveryRowThatChangedAndNoOther) {
+  auto rows = [](std::initializer_list<int> list) {
+    std::bitset<Screen::kRows> bits;
+    for (int r : list) bits.set(r - 1);
+    return bits;
+  };
+  std::bitset<Screen::kRows> scroll_rows;
+  for (int r = 1; r <= Screen::kScrollRows; ++r) scroll_rows.set(r - 1);
+  const struct {
+    const char* what;
+    std::function<void(Screen&)> change;
+    std::bitset<Screen::kRows> want;
+  } cases[] = {
+      {"nothing", [](Screen&) {}, {}},
+      {"cursor moves only", [](Screen& s) { s.MoveCursor(7, 3); s.LineEnd(); }, {}},
+      {"put", [](Screen& s) { s.Put(U'x'); }, rows({5})},
+      {"write across a row end", [](Screen& s) { s.Write(std::u32string(80, U'x')); }, rows({5, 6})},
+      {"set cell", [](Screen& s) { s.SetCell(30, 80, U'x'); }, rows({30})},
+      {"scroll", [](Screen& s) { s.ScrollUp(); }, scroll_rows},
+      {"line end at row 29", [](Screen& s) { s.SetCursor(29, 1, false); s.LineEnd(); }, scroll_rows},
+      {"clear", [](Screen& s) { s.Clear(); }, std::bitset<Screen::kRows>().set()},
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    EXPECT_TRUE(s.TakeChangedRows().all()) << "a new screen has every row to draw";
+    s.SetCursor(5, 10, false);
+    c.change(s);
+    EXPECT_EQ(s.TakeChangedRows(), c.want) << c.what;
+    EXPECT_TRUE(s.TakeChangedRows().none()) << c.what << ": taken once";
   }
 }
 
