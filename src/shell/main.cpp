@@ -1,11 +1,15 @@
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string_view>
 
-#include "circuits/access_code.h"
+#include "circuits/access_setting.h"
+#include "circuits/set_access_code.h"
 #include "console/console.h"
 #include "console/stream_frontend.h"
 #include "console/terminal_frontend.h"
@@ -46,30 +50,40 @@ void PrintHelp() {
       kUsage);
 }
 
-int RunStreamMode() {
+int RunStreamMode(const toecalc::AccessSetting& access_code) {
   static char out_buffer[1 << 16];
   std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
   toecalc::FdSource in(STDIN_FILENO);
   toecalc::StdoutSink out;
   toecalc::StreamFrontend frontend(in, out);
   toecalc::Console con(frontend);
-  return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
+  return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
 }
 
-int RunProgramHere() {
+int RunProgramHere(const toecalc::AccessSetting& access_code) {
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
     if (std::unique_ptr<toecalc::Frontend> terminal = toecalc::OpenTerminalFrontend()) {
       toecalc::Console con(*terminal);
-      return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
+      return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
     }
   }
-  return RunStreamMode();
+  return RunStreamMode(access_code);
+}
+
+// A run may hold the access code, typed or given, and a hash verification:
+// no core dump, and no other process of the user reading its memory.
+void KeepSecretsOutOfDumps() {
+#ifdef __linux__
+  prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+#endif
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc == 1) return RunProgramHere();
+int main(int argc, char** argv, char** envp) {
+  KeepSecretsOutOfDumps();
+  const toecalc::AccessSetting access_code = toecalc::TakeAccessCodeFromEnvironment(envp);
+  if (argc == 1) return RunProgramHere(access_code);
   const std::string_view arg = argv[1];
   if (argc == 2 && arg == "--set-access-code") return toecalc::SetAccessCodeCommand();
   if (argc == 2 && arg == "--help") {

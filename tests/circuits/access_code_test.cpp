@@ -1,6 +1,8 @@
 // The access-code setting: where it is looked up and in which order, what
 // counts as a broken setting, and `toecalc --set-access-code`.
-#include "circuits/access_code.h"
+#include "circuits/access_lock.h"
+#include "circuits/access_setting.h"
+#include "circuits/set_access_code.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -84,7 +86,7 @@ TEST_F(AccessCodeTest, LookupOrder) {
   };
   for (const auto& c : cases) {
     UseSetting(c.env, c.user, c.shipped);
-    const AccessSetting s = ReadAccessSetting(shipped());
+    const AccessSetting s = ReadAccessSetting(Given(), shipped());
     EXPECT_EQ(s.kind, c.kind) << c.name;
     EXPECT_EQ(Opener(s), c.opener) << c.name;
   }
@@ -92,10 +94,10 @@ TEST_F(AccessCodeTest, LookupOrder) {
 
 TEST_F(AccessCodeTest, ComparisonIsExact) {
   setenv("TOECALC_ACCESS_CODE", "жЖ9", 1);
-  const AccessSetting env = ReadAccessSetting(shipped());
+  const AccessSetting env = ReadAccessSetting(Given(), shipped());
   WriteUserConfig("access_code_hash = " + FastHash("жЖ9") + "\n");
   unsetenv("TOECALC_ACCESS_CODE");
-  const AccessSetting hash = ReadAccessSetting(shipped());
+  const AccessSetting hash = ReadAccessSetting(Given(), shipped());
   ASSERT_EQ(env.kind, AccessSettingKind::Code);
   ASSERT_EQ(hash.kind, AccessSettingKind::Hash);
   for (const AccessSetting* s : {&env, &hash}) {
@@ -113,7 +115,7 @@ TEST_F(AccessCodeTest, ShippedConfigurationHoldsAHash) {
   EXPECT_EQ(fs::path(path).filename(), "toecalc.conf");
   EXPECT_EQ(fs::path(path).parent_path().filename(), "config");
   ASSERT_TRUE(fs::exists(path)) << path;
-  EXPECT_EQ(ReadAccessSetting(path).kind, AccessSettingKind::Hash);
+  EXPECT_EQ(ReadAccessSetting({}, path).kind, AccessSettingKind::Hash);
   EXPECT_EQ(ReadFile(path).find("access_code ="), std::string::npos);
 }
 
@@ -131,7 +133,7 @@ TEST_F(AccessCodeTest, SetAccessCodeWritesOnlyTheHash) {
   ASSERT_EQ(stat(user_config().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-  const AccessSetting s = ReadAccessSetting(shipped());
+  const AccessSetting s = ReadAccessSetting(Given(), shipped());
   EXPECT_EQ(s.kind, AccessSettingKind::Hash);
   EXPECT_EQ(Opener(s), kCode);
 }
@@ -152,7 +154,7 @@ TEST_F(AccessCodeTest, SetAccessCodeReplacesTheOldHashAndKeepsOtherLines) {
   const std::vector<std::string> expected = {"# my settings", "access_code_hash = ...",
                                              "colour = black"};
   EXPECT_EQ(got, expected);
-  const AccessSetting s = ReadAccessSetting(shipped());
+  const AccessSetting s = ReadAccessSetting(Given(), shipped());
   ASSERT_EQ(s.kind, AccessSettingKind::Hash);
   EXPECT_TRUE(AccessCodeMatches(s, U"жЖ9"));
   EXPECT_FALSE(AccessCodeMatches(s, FromCode(kOther)));
