@@ -14,6 +14,9 @@ packages=(
   libsodium-dev
   libfast-float-dev
   tmux
+  # tests/e2e/*_test.py: pseudo-terminals
+  python3
+  python3-pexpect
   # sanitizer suite, fuzzing (libFuzzer is in the clang runtime package)
   clang
   libclang-rt-14-dev
