@@ -14,7 +14,7 @@ packages=(
   libsodium-dev
   libfast-float-dev
   tmux
-  # tests/e2e/*_test.py: pseudo-terminals
+  # pseudo-terminal tests (terminal types, hidden reads after Ctrl+Z)
   python3
   python3-pexpect
   # sanitizer suite, fuzzing (libFuzzer is in the clang runtime package)

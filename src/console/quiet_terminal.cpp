@@ -36,15 +36,13 @@ void PutPreviousActionsBack() {
   sigaction(SIGCONT, &g_guard.previous_cont, nullptr);
 }
 
-extern "C" void GiveModesBackAndGoOn(int sig) {
-  const int saved_errno = errno;
+extern "C" void GiveModesBackAndDie(int sig) {
   if (g_guard.fd >= 0) SetModes(g_guard.cooked);
   g_guard.fd = -1;
   PutPreviousActionsBack();
-  // Blocked while this handler runs: delivered to the previous action as
-  // soon as it returns.
+  // Blocked while this handler runs: the default action ends the program
+  // as soon as it returns.
   raise(sig);
-  errno = saved_errno;
 }
 
 extern "C" void QuietAgain(int) {
@@ -58,11 +56,13 @@ extern "C" void QuietAgain(int) {
 void Install() {
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
-  action.sa_handler = GiveModesBackAndGoOn;
+  action.sa_handler = GiveModesBackAndDie;
   for (std::size_t i = 0; i < std::size(kTerminatingSignals); ++i) {
     sigaction(kTerminatingSignals[i], nullptr, &g_guard.previous[i]);
-    // An ignored signal (nohup) ends nothing: it stays ignored.
-    if (g_guard.previous[i].sa_handler == SIG_IGN) continue;
+    // Only a signal that would end the program on the spot: an ignored one
+    // (nohup) ends nothing, and one with a handler of its own (stream mode's)
+    // ends the run in order, through the destructor.
+    if (g_guard.previous[i].sa_handler != SIG_DFL) continue;
     sigaction(kTerminatingSignals[i], &action, nullptr);
   }
   // SA_RESTART: the read that was waiting for a key goes on waiting.

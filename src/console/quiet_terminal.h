@@ -12,10 +12,12 @@ class QuietTerminal {
   };
 
   // Does nothing when fd is not a terminal. While the object lives, a
-  // terminating signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) first gives the
-  // terminal its modes back and then takes the course it had before, and
-  // SIGCONT (after Ctrl+Z and fg, when the shell has put echo back) turns
-  // the quiet modes on again. One at a time.
+  // terminating signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) that has no
+  // handler first gives the terminal its modes back and then ends the
+  // program (one with a handler is left to it: it ends the run in order,
+  // and the destructor gives the modes back), and SIGCONT (after Ctrl+Z and
+  // fg, when the shell has put echo back) turns the quiet modes on again.
+  // One at a time.
   QuietTerminal(int fd, Mode mode);
   ~QuietTerminal();
   QuietTerminal(const QuietTerminal&) = delete;

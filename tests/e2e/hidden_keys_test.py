@@ -10,6 +10,10 @@ again, the keys typed next must not come back from the terminal, the run
 must go on with them, and at its end the terminal must be in the modes it
 started with.
 
+A signal that ends the program during such a read gives the modes back as
+well: SIGTERM at the key read (stream mode's own handler: status 143) and
+Ctrl+C at the hidden prompt (SIGINT, status 130).
+
 Usage: hidden_keys_test.py /path/to/toecalc
 """
 import os
@@ -83,7 +87,7 @@ def run_in_shell(shell, command):
     shell.send(command + "\r")
 
 
-def finish_shell(shell, what):
+def finish_shell(shell, what, expected_status=0):
     """After `command`: its status, and whether the modes are as they were
     (a job stopped and continued ends the command line it stood in, so this
     is a command line of its own)."""
@@ -92,8 +96,8 @@ def finish_shell(shell, what):
     shell.expect(r"status=(\d+) same=(\w*)")
     status, same = int(shell.match.group(1)), shell.match.group(2)
     shell.expect(pexpect.EOF)
-    if status != 0:
-        fail(f"{what}: exit status {status}")
+    if status != expected_status:
+        fail(f"{what}: exit status {status}, not {expected_status}")
     if same != "yes":
         fail(f"{what}: the terminal modes were not given back")
 
@@ -149,11 +153,37 @@ def set_access_code(work):
     print("ok: --set-access-code hidden after SIGTSTP/SIGCONT")
 
 
+def signals_end_hidden_reads(work):
+    out = os.path.join(work, "out.txt")
+    child, tty = start_shell(os.environ)
+    run_in_shell(child, f'TOECALC_ACCESS_CODE={CODE} "{BIN}" >"{out}"')
+    wait_until("the program", lambda: "-echo" not in stty(tty))
+    child.send("\r7\r\r")
+    wait_until("the key read", lambda: "-icanon" in stty(tty))
+    program = int(subprocess.run(["pgrep", "-P", str(child.pid)], capture_output=True,
+                                 text=True, check=True).stdout)
+    os.kill(program, 15)
+    finish_shell(child, "SIGTERM at the key read", 143)
+
+    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "xdg-break"))
+    env.pop("TOECALC_ACCESS_CODE", None)
+    child, tty = start_shell(env)
+    run_in_shell(child, f'"{BIN}" --set-access-code')
+    child.expect("Новый код доступа")
+    wait_until("echo off", lambda: "-echo" in stty(tty))
+    child.send("k\x03")
+    finish_shell(child, "Ctrl+C at the hidden prompt", 130)
+    if os.path.exists(os.path.join(work, "xdg-break")):
+        fail("Ctrl+C at the hidden prompt: a configuration was written")
+    print("ok: SIGTERM and Ctrl+C during hidden reads give the terminal back")
+
+
 def main():
     work = tempfile.mkdtemp(prefix="toecalc-hidden-")
     try:
         stream_mode_key_read(work)
         set_access_code(work)
+        signals_end_hidden_reads(work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
