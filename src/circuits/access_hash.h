@@ -13,14 +13,20 @@ namespace toecalc {
 bool IsUsableHash(const std::string& hash);
 
 // Whether the memory one verification of a usable hash needs can be had
-// now; after a failed verification it tells "no memory" from "wrong code".
+// now: after a failed verification it tells "no memory" from "wrong code".
 bool HashMemoryAvailable(const std::string& hash);
 
 // A new hash of the code at the interactive cost; false when libsodium
 // could not be set up or memory is lacking.
 bool HashNewCode(std::string_view code, std::string& hash);
 
-// True when the typed code (UTF-8) is the one hashed in `hash`.
-bool CodeMatchesHash(const std::string& hash, std::string_view typed);
+enum class HashVerdict {
+  kMatch,
+  kNoMatch,
+  kNoMemory,  // the verification could not get its memory: no verdict
+};
+
+// The lock's one verification: the typed code (UTF-8) against `hash`.
+HashVerdict VerifyCode(const std::string& hash, std::string_view typed);
 
 }  // namespace toecalc

@@ -23,9 +23,12 @@ bool AccessCodeMatches(const AccessSetting& setting, const std::u32string& keys)
     }
     case AccessSettingKind::Hash: {
       std::string typed = ToUtf8(keys);
-      const bool ok = CodeMatchesHash(setting.value, typed);
+      const HashVerdict verdict = VerifyCode(setting.value, typed);
       Wipe(typed);
-      return ok;
+      // A lock that can never open for want of memory must say so: the
+      // Out of memory fault.
+      if (verdict == HashVerdict::kNoMemory) throw std::bad_alloc();
+      return verdict == HashVerdict::kMatch;
     }
     default:
       return false;
@@ -40,10 +43,6 @@ void AccessLock(Console& con, const AccessSetting& setting) {
     const bool open = AccessCodeMatches(setting, keys);
     Wipe(keys);
     if (open) return;
-    // A lock that can never open for want of memory must say so.
-    if (setting.kind == AccessSettingKind::Hash && !HashMemoryAvailable(setting.value)) {
-      throw std::bad_alloc();
-    }
   }
 }
 

@@ -10,7 +10,8 @@
 namespace toecalc {
 
 // Case-sensitive comparison of three typed keys with the setting (Code or
-// Hash; any other kind matches nothing).
+// Hash; any other kind matches nothing). Throws std::bad_alloc when the
+// memory to verify a hash cannot be had.
 bool AccessCodeMatches(const AccessSetting& setting, const std::u32string& keys);
 
 // Returns once the keys match. The setting must be Code or Hash. When a
