@@ -132,9 +132,8 @@ TEST_P(BesselValues, AgreeWithTheTrueFunction) {
 INSTANTIATE_TEST_SUITE_P(Table, BesselValues, ::testing::ValuesIn(kValueCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The stopping test at 1E-4 and the single sums limit the agreement to about
-// 1E-5 of max(1, |J|) up to |z| = 5, worst on the real axis, where the
-// first omitted term is largest against the value.
+// Against the independent long double series up to |z| = 5: within 1E-6
+// of max(1, |J|) for whole, fractional and negative orders.
 TEST(BesselValue, SweepUpToModulus5) {
   const Constants k = MenuConstants();
   for (float n : {0.0f, 1.0f, 2.0f, 3.0f, -1.0f, -2.0f, 0.5f, 1.5f, -0.5f, -1.5f}) {
@@ -142,7 +141,7 @@ TEST(BesselValue, SweepUpToModulus5) {
       for (float A : {0.0f, 30.0f, 60.0f, 90.0f, 120.0f, 150.0f, 180.0f, -30.0f, -90.0f, -135.0f}) {
         const BesselResult r = BesselValue(n, Z, A, k);
         const Cx ref = TrueJ(n, ProgramArgument(Z, A, k));
-        EXPECT_LE(std::abs(Cx(r.JRe, r.JIm) - ref), 1.5E-5L * std::max(1.0L, std::abs(ref)))
+        EXPECT_LE(std::abs(Cx(r.JRe, r.JIm) - ref), 1E-6L * std::max(1.0L, std::abs(ref)))
             << "n=" << n << " Z=" << Z << " A=" << A;
       }
     }
