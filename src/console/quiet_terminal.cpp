@@ -24,7 +24,7 @@ struct Guard {
 Guard g_guard;
 
 void SetModes(const termios& modes) {
-  // TCSADRAIN would wait for output a stopped reader may never drain.
+  // TCSANOW: a signal handler must not wait for output to drain.
   while (tcsetattr(g_guard.fd, TCSANOW, &modes) != 0 && errno == EINTR) {
   }
 }
