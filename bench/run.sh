@@ -8,7 +8,10 @@
 # 2. a short stream run (one complex conversion) against /bin/true: start-up;
 # 3. in a pseudo-terminal of 80x30 with TERM=tmux-256color: the bytes of the
 #    first paint, the CPU while waiting for a key, the bytes per typed digit,
-#    and the CPU per typed key against cat with the terminal in raw mode.
+#    and the CPU per typed key against cat with the terminal in raw mode;
+# 4. one evaluation of operation 5's value at |z| = 1, 20, 60 and the
+#    longest series, paired with the library's real Bessel function
+#    (bench/bessel_timing.cpp, built next to the program).
 # Not a test: it prints figures and fails only if something cannot be run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -53,3 +56,10 @@ printf '\n1\n2\n3\n4\n1\n\n' >"$work/conv.in"
 echo
 echo "== terminal: a pseudo-terminal of 80x30, against cat in raw mode"
 TERM=tmux-256color "$py" "$here/pty_keys.py" "$bin"
+
+echo
+echo "== operation 5: one evaluation of J0"
+timing=$(dirname "$bin")/bench/bessel_timing
+[ -x "$timing" ] || { echo "no $timing (make build)" >&2; exit 2; }
+echo "\$ $timing 2000"
+"$timing" 2000

@@ -4,12 +4,20 @@
 
 namespace toecalc {
 
-Ext Pow(Ext base, Ext exponent, Where where) {
+void CheckPowArguments(Ext base, Ext exponent, Where where) {
   if (base < 0 && exponent != std::nearbyint(exponent)) {
     RaiseFault(FaultKind::IllegalFunctionCall, where);
   }
   if (base == 0 && exponent < 0) RaiseFault(FaultKind::IllegalFunctionCall, where);
+}
+
+Ext Pow(Ext base, Ext exponent, Where where) {
+  CheckPowArguments(base, exponent, where);
   return std::pow(base, exponent);
+}
+
+void CheckDigits(bool enough, Where where) {
+  if (!enough) RaiseFault(FaultKind::IllegalFunctionCall, where);
 }
 
 Ext Exp(Ext x) { return std::exp(x); }
