@@ -336,12 +336,6 @@ class TerminalFrontend final : public KeyFrontend {
     const char* no_color = std::getenv("NO_COLOR");
     const bool own_colours = no_color == nullptr || *no_color == '\0';
     if (own_colours && has_colors() && start_color() == OK) {
-      // Pair 0 then means the terminal's own colours, which a terminal can
-      // clear to with one short sequence. Otherwise, on a terminal that
-      // cannot clear in a colour (no bce, as tmux), the library would clear
-      // by writing every cell in white on black before painting them all
-      // again: the first paint would cost twice the screen.
-      use_default_colors();
       // Plain white is usually light grey; prefer a true white.
       short white = COLOR_WHITE;
       if (COLORS >= 16) {
@@ -349,7 +343,16 @@ class TerminalFrontend final : public KeyFrontend {
       } else if (can_change_color()) {
         init_color(COLOR_WHITE, 1000, 1000, 1000);
       }
-      if (init_pair(kPair, COLOR_BLACK, white) == OK) pair_ = kPair;
+      // Black on white as the library's normal colours (pair 0): a typed
+      // digit is then sent as the digit alone, with no colour sequences and
+      // no reset after each refresh, and a terminal that cannot clear in a
+      // colour (no bce, as tmux) is cleared once, in the right colours,
+      // instead of white on black first and then painted again. Where the
+      // terminal cannot take that, pair 1 paints the same colours.
+      if (assume_default_colors(COLOR_BLACK, white) != OK &&
+          init_pair(kPair, COLOR_BLACK, white) == OK) {
+        pair_ = kPair;
+      }
     }
     // The whole window, beyond the 80x30 area too, in the screen's colours.
     bkgdset(static_cast<chtype>(' ') | COLOR_PAIR(pair_));
