@@ -7,11 +7,12 @@ Starts PROGRAM (toecalc) and its pair, `cat` with the terminal in raw mode,
 each on a fresh pseudo-terminal with TERM as set in the environment, R times
 alternately. For toecalc it counts the bytes of the first paint (everything
 written until the output has been quiet for 0.3 s) and the CPU time used
-while it then waits 1 s for a key. For both it types K keys, a digit and a
-Backspace in turn, waiting for each key's output before the next, and takes
-the CPU time the process used for them (/proc/PID/schedstat, nanoseconds)
-and the bytes written after each digit. Prints min / median / max over the
-rounds and the ratio of toecalc's CPU per key to cat's.
+while it then waits 1 s for a key. For both it types K digits and then K
+Backspaces (K at most 255, the length of a typed line), waiting for each
+key's output before the next, and takes the CPU time the process used for
+each kind of key (/proc/PID/schedstat, nanoseconds) and the bytes written
+after each. Prints min / median / max over the rounds and the ratios of
+toecalc's CPU per key to cat's.
 """
 import fcntl
 import os
@@ -66,16 +67,19 @@ def stop(pid, fd):
     os.close(fd)
 
 
-def type_keys(pid, fd, keys):
-    """CPU nanoseconds for `keys` keys, and the bytes written after each digit."""
-    digit_bytes = []
+def type_keys(pid, fd, key, count):
+    """CPU nanoseconds per key for `count` presses of `key`, and the mean
+    number of bytes written after each."""
+    written = 0
     before = cpu_ns(pid)
-    for i in range(keys):
-        os.write(fd, b"7" if i % 2 == 0 else b"\x7f")
-        got = drain(fd, 2.0, 0.003)
-        if i % 2 == 0:
-            digit_bytes.append(got)
-    return cpu_ns(pid) - before, digit_bytes
+    for _ in range(count):
+        os.write(fd, key)
+        written += drain(fd, 2.0, 0.003)
+    return (cpu_ns(pid) - before) / count, written / count
+
+
+def type_digits_and_backspaces(pid, fd, keys):
+    return type_keys(pid, fd, b"7", keys), type_keys(pid, fd, b"\x7f", keys)
 
 
 def measure_program(argv, keys):
@@ -85,17 +89,17 @@ def measure_program(argv, keys):
     idle_before = cpu_ns(pid)
     time.sleep(1.0)
     idle = cpu_ns(pid) - idle_before
-    cpu, digit_bytes = type_keys(pid, fd, keys)
+    typed = type_digits_and_backspaces(pid, fd, keys)
     stop(pid, fd)
-    return paint, idle, cpu / keys, statistics.mean(digit_bytes)
+    return paint, idle, typed
 
 
 def measure_cat(keys):
     pid, fd = start(["sh", "-c", "stty raw -echo; echo ready; exec cat"])
     drain(fd, 5.0, 0.2)
-    cpu, _ = type_keys(pid, fd, keys)
+    typed = type_digits_and_backspaces(pid, fd, keys)
     stop(pid, fd)
-    return cpu / keys
+    return typed
 
 
 def spread(values, fmt):
@@ -104,31 +108,39 @@ def spread(values, fmt):
 
 def main():
     args = sys.argv[1:]
-    rounds, keys = 5, 400
+    rounds, keys = 5, 200
     while args and args[0].startswith("--"):
         if args[0] == "--rounds":
             rounds = int(args[1])
         elif args[0] == "--keys":
             keys = int(args[1])
         args = args[2:]
+    keys = min(keys, 255)
     program = args
-    paints, idles, key_cpu, digit, cat_cpu, ratios = [], [], [], [], [], []
+    paints, idles = [], []
+    kinds = {"digit": 0, "Backspace": 1}
+    cpu = {kind: ([], [], []) for kind in kinds}  # toecalc, cat, ratio
+    written = {kind: [] for kind in kinds}
     for _ in range(rounds):
-        paint, idle, per_key, per_digit = measure_program(program, keys)
-        cat_key = measure_cat(keys)
+        paint, idle, typed = measure_program(program, keys)
+        cat_typed = measure_cat(keys)
         paints.append(paint)
         idles.append(idle / 1e6)
-        key_cpu.append(per_key / 1e3)
-        digit.append(per_digit)
-        cat_cpu.append(cat_key / 1e3)
-        ratios.append(per_key / cat_key)
+        for kind, k in kinds.items():
+            ours, theirs = typed[k][0], cat_typed[k][0]
+            cpu[kind][0].append(ours / 1e3)
+            cpu[kind][1].append(theirs / 1e3)
+            cpu[kind][2].append(ours / theirs)
+            written[kind].append(typed[k][1])
     term = os.environ.get("TERM", "")
-    print(f"  TERM={term}, {rounds} rounds, {keys} keys a round (min/median/max)")
+    print(f"  TERM={term}, {rounds} rounds of {keys} digits, then {keys} Backspaces (min/median/max)")
     print(f"  first paint: {spread(paints, '%d')} bytes")
     print(f"  CPU while waiting 1 s for a key: {spread(idles, '%.3f')} ms")
-    print(f"  bytes per typed digit: {spread(digit, '%.1f')}")
-    print(f"  CPU per key: toecalc {spread(key_cpu, '%.1f')} us, cat (raw) {spread(cat_cpu, '%.1f')} us")
-    print(f"  ratio toecalc / cat per key: {spread(ratios, '%.2f')}")
+    for kind in kinds:
+        ours, theirs, ratio = cpu[kind]
+        print(f"  per {kind}: {spread(written[kind], '%.1f')} bytes; CPU toecalc "
+              f"{spread(ours, '%.1f')} us, cat (raw) {spread(theirs, '%.1f')} us, "
+              f"ratio {spread(ratio, '%.2f')}")
 
 
 if __name__ == "__main__":

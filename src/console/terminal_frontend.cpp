@@ -17,6 +17,7 @@
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <array>
 #include <bitset>
 #include <exception>
 #include <string>
@@ -256,9 +257,11 @@ class TerminalFrontend final : public KeyFrontend {
 
   bool Interactive() const override { return true; }
 
+  // Before the console has attached its screen there is nothing to show:
+  // the first refresh paints the first screen itself, once.
   void Present() override {
-    if (ended_) return;
-    if (!too_small_ && screen_ != nullptr) DrawModel();
+    if (ended_ || screen_ == nullptr) return;
+    if (!too_small_) DrawModel();
     refresh();
   }
 
@@ -416,11 +419,13 @@ class TerminalFrontend final : public KeyFrontend {
     CheckSize();
   }
 
-  // Only the rows that changed since the last Present: a typed key changes
-  // one. After the window was erased (start, resize) every row.
+  // Only the rows that changed since the last Present (a typed key changes
+  // one), and in them only the cells that differ from what stdscr holds:
+  // the library then has a cell or two to look at, not the whole screen.
+  // After the window was erased (start, resize) every cell.
   void DrawModel() {
-    Screen& s = *screen_;
-    const std::bitset<Screen::kRows> changed = s.TakeChangedRows();
+    const Screen& s = *screen_;
+    const std::bitset<Screen::kRows> changed = screen_->TakeChangedRows();
     for (int r = 1; r <= Screen::kRows; ++r) {
       if (redraw_all_ || changed[r - 1]) DrawRow(s, r);
     }
@@ -432,13 +437,24 @@ class TerminalFrontend final : public KeyFrontend {
     move(s.row() - 1, col - 1);
   }
 
+  // Each run of cells that differ from shown_ goes to stdscr in one call.
   void DrawRow(const Screen& s, int r) {
-    cchar_t cells[Screen::kCols];
-    for (int c = 1; c <= Screen::kCols; ++c) {
-      const wchar_t text[2] = {Visible(s.At(r, c)), L'\0'};
-      setcchar(&cells[c - 1], text, A_NORMAL, pair_, nullptr);
+    std::array<char32_t, Screen::kCols>& shown = shown_[r - 1];
+    int c = 1;
+    while (c <= Screen::kCols) {
+      if (!redraw_all_ && shown[c - 1] == s.At(r, c)) {
+        ++c;
+        continue;
+      }
+      const int first = c;
+      cchar_t run[Screen::kCols];
+      for (; c <= Screen::kCols && (redraw_all_ || shown[c - 1] != s.At(r, c)); ++c) {
+        shown[c - 1] = s.At(r, c);
+        const wchar_t text[2] = {Visible(shown[c - 1]), L'\0'};
+        setcchar(&run[c - first], text, A_NORMAL, pair_, nullptr);
+      }
+      mvadd_wchnstr(r - 1, first - 1, run, c - first);
     }
-    mvadd_wchnstr(r - 1, 0, cells, Screen::kCols);
   }
 
   // The message word-wrapped to the window, followed by the current size.
@@ -478,6 +494,8 @@ class TerminalFrontend final : public KeyFrontend {
   bool alternate_screen_ = true;
   bool too_small_ = false;
   bool redraw_all_ = true;  // stdscr was erased: the model's rows are not in it
+  // The model's cells as last handed to stdscr.
+  std::array<std::array<char32_t, Screen::kCols>, Screen::kRows> shown_{};
   bool leaving_ = false;  // waiting for the key that ends the run
   bool ended_ = false;
   SizeState size_;
