@@ -38,7 +38,7 @@ void Console::WriteFitted(std::u32string_view item) {
 }
 
 void Console::PrintText(std::string_view text, bool line_end) {
-  WriteFitted(Decoded(text));
+  WriteFitted(texts_.Get(text));
   if (line_end) screen_.LineEnd();
 }
 
@@ -57,7 +57,7 @@ void Console::BlankLines(int count) {
 }
 
 float Console::InputReal(std::string_view prompt) {
-  FromUtf8(prompt, prompt_);  // kept apart: the messages below reuse item_
+  prompt_ = texts_.Get(prompt);  // a copy: the messages below may evict it
   for (;;) {
     screen_.Write(prompt_);
     screen_.Write(kInputMarker);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/decoded_texts.h"
 #include "console/fault.h"
 #include "console/frontend.h"
 #include "console/screen.h"
@@ -48,7 +49,8 @@ class Console {
 
  private:
   void WriteFitted(std::u32string_view item);
-  // `text` (UTF-8) decoded into item_, whose storage every print reuses.
+  // `text` (UTF-8, a number's text) decoded into item_, whose storage every
+  // print reuses.
   std::u32string_view Decoded(std::string_view text);
   // The screen so far closes the transcript, where stream mode ends it: the
   // wait for a key after a report is not part of it.
@@ -57,6 +59,7 @@ class Console {
 
   Frontend& frontend_;
   Screen screen_;
+  DecodedTexts texts_;
   std::u32string item_;
   std::u32string prompt_;
 };
