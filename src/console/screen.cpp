@@ -6,14 +6,13 @@ namespace toecalc {
 
 Screen::Screen() {
   for (auto& row : rows_) row.fill(U' ');
-  changed_.set();
 }
 
 void Screen::Clear() {
   if (sink_ != nullptr) sink_->ScreenCleared(*this);
   for (auto& row : rows_) row.fill(U' ');
   top_ = 0;
-  changed_.set();
+  changed_ = kAllRows;
   SetCursor(1, 1, false);
 }
 
@@ -30,7 +29,7 @@ void Screen::SetCursor(int row, int col, bool past_end) {
 void Screen::Put(char32_t ch) {
   if (past_end_) LineEnd();  // wrap after column 80
   Cells(row_)[col_ - 1] = ch;
-  changed_.set(row_ - 1);
+  MarkChanged(row_);
   if (col_ == kCols) {
     past_end_ = true;
   } else {
@@ -45,7 +44,7 @@ void Screen::Write(std::u32string_view text) {
     const std::size_t room = static_cast<std::size_t>(kCols + 1 - col_);
     const std::size_t n = std::min(room, text.size());
     std::copy_n(text.data(), n, Cells(row_).begin() + (col_ - 1));
-    changed_.set(row_ - 1);
+    MarkChanged(row_);
     text.remove_prefix(n);
     if (n == room) {
       col_ = kCols;
@@ -72,7 +71,7 @@ void Screen::ScrollUp() {
   // Row 1 becomes the blank row 29.
   Cells(1).fill(U' ');
   top_ = (top_ + 1) % kScrollRows;
-  for (int r = 0; r < kScrollRows; ++r) changed_.set(r);
+  changed_ |= kScrollArea;
 }
 
 std::u32string_view Screen::RowText(int row) const {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,7 @@ class Screen {
   char32_t At(int row, int col) const { return Cells(row)[col - 1]; }
   void SetCell(int row, int col, char32_t ch) {
     Cells(row)[col - 1] = ch;
-    changed_.set(row - 1);
+    MarkChanged(row);
   }
   // Places the cursor exactly (used by the line echo).
   void SetCursor(int row, int col, bool past_end);
@@ -68,8 +69,8 @@ class Screen {
   // The rows whose cells changed since the last call (bit r - 1 for row r),
   // so that a front end redraws only those; the cursor is not counted.
   std::bitset<kRows> TakeChangedRows() {
-    const std::bitset<kRows> rows = changed_;
-    changed_.reset();
+    const std::bitset<kRows> rows(changed_);
+    changed_ = 0;
     return rows;
   }
 
@@ -84,8 +85,13 @@ class Screen {
   }
 
   std::array<Row, kRows> rows_;
+  // Bit r - 1 for row r; a plain mask, set at every write of a cell.
+  static constexpr std::uint32_t kAllRows = (1u << kRows) - 1;
+  static constexpr std::uint32_t kScrollArea = (1u << kScrollRows) - 1;
+  void MarkChanged(int row) { changed_ |= 1u << (row - 1); }
+
   int top_ = 0;
-  std::bitset<kRows> changed_;
+  std::uint32_t changed_ = kAllRows;
   int row_ = 1;
   int col_ = 1;
   bool past_end_ = false;

@@ -138,6 +138,9 @@ void FdSink::Write(std::string_view bytes) {
     WriteOut(bytes);
     return;
   }
+  // The whole buffer at once: growing it by doubling at every flush would
+  // copy the transcript about twice over.
+  if (buffer_.capacity() < kBuffer) buffer_.reserve(kBuffer + Screen::kCols * 4 + 1);
   buffer_.append(bytes);
   if (buffer_.size() >= kBuffer) Flush();
 }
