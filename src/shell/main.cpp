@@ -8,7 +8,11 @@
 #include "circuits/access_code.h"
 #include "console/console.h"
 #include "console/stream_frontend.h"
+#ifdef __EMSCRIPTEN__
+#include "console/web_frontend.h"
+#else
 #include "console/terminal_frontend.h"
+#endif
 #include "shell/program.h"
 
 #ifndef TOECALC_VERSION
@@ -57,12 +61,22 @@ int RunStreamMode() {
 }
 
 int RunProgramHere() {
+#ifdef __EMSCRIPTEN__
+  // The WebAssembly build: in the page its own front end, under Node.js
+  // stream mode.
+  if (toecalc::InWebPage()) {
+    toecalc::WebFrontend page;
+    toecalc::Console con(page);
+    return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
+  }
+#else
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
     if (std::unique_ptr<toecalc::Frontend> terminal = toecalc::OpenTerminalFrontend()) {
       toecalc::Console con(*terminal);
       return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
     }
   }
+#endif
   return RunStreamMode();
 }
 
