@@ -33,8 +33,9 @@
 
   // For tests and bench/: when the first screen was drawn, how long keys
   // took to show.
+  // `idle`: the program waits for a key and none is queued.
   var stats = window.toecalcStats = {firstDrawMs: null, keyToScreenMs: [], runs: 0,
-                                      lastStatus: null, running: false};
+                                      lastStatus: null, running: false, idle: false};
 
   var queue = [];        // keys typed ahead
   var waiter = null;     // the program waiting for a key
@@ -75,6 +76,7 @@
     },
     nextKey: function () {
       if (queue.length) return Promise.resolve(queue.shift());
+      stats.idle = true;
       return new Promise(function (resolve) { waiter = resolve; });
     },
     waitAnyKey: function () {
@@ -88,6 +90,7 @@
       grid.classList.add('beep');
       setTimeout(function () { grid.classList.remove('beep'); }, 120);
     },
+    ended: function (status) { ended(status); },
     typed: function (kind, codes) {
       session.push(String.fromCodePoint.apply(null, codes) + '\n');
     },
@@ -120,6 +123,7 @@
     if (waiter) {
       var w = waiter;
       waiter = null;
+      stats.idle = false;
       w(code);
     } else {
       queue.push(code);
@@ -236,6 +240,7 @@
     waiter = null;
     queue.length = 0;
     stats.running = false;
+    stats.idle = false;
     stats.lastStatus = status;
     statusEl.textContent = (END_TEXTS[status] ||
         'Программа завершена (код ' + status + ').') + AGAIN;
@@ -256,7 +261,6 @@
       toecalcSodium: sodium,
       print: function () {},
       printErr: function () {},
-      onExit: ended,
       onAbort: function () {
         ended(-1);
         statusEl.textContent = 'Внутренняя ошибка программы.' + AGAIN;
@@ -315,6 +319,8 @@
                         (window.innerHeight - below) / h);
     size = Math.max(4, Math.floor(size * 4) / 4);
     grid.style.fontSize = size + 'px';
+    // Thin strokes of a small font never reach full black; bold ones do.
+    grid.style.fontWeight = size < 12 ? 'bold' : 'normal';
   }
   window.addEventListener('resize', fit);
   fit();

@@ -23,6 +23,8 @@ EM_ASYNC_JS(void, toecalc_page_wait_any_key, (), {
   await Module['toecalcPage'].waitAnyKey();
 });
 
+EM_JS(void, toecalc_page_ended, (int status), { Module['toecalcPage'].ended(status); });
+
 EM_JS(void, toecalc_page_beep, (), { Module['toecalcPage'].beep(); });
 
 // kind 0: a typed line; 1: keys read without echo (never shown or kept
@@ -34,6 +36,8 @@ EM_JS(void, toecalc_page_typed, (int kind, const char32_t* text, int length), {
 }  // namespace
 
 bool InWebPage() { return toecalc_page_present() != 0; }
+
+void PageRunEnded(int status) { toecalc_page_ended(status); }
 
 void WebFrontend::Present() {
   if (screen_ == nullptr) return;

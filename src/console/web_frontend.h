@@ -14,6 +14,11 @@ namespace toecalc {
 // stream mode.
 bool InWebPage();
 
+// Tells the page that the run is over, with its exit status. The page's run
+// ends here rather than through exit(): after the program has waited for
+// keys, main's return no longer reaches the runtime's exit.
+void PageRunEnded(int status);
+
 class WebFrontend final : public KeyFrontend {
  public:
   bool Interactive() const override { return true; }

@@ -67,7 +67,9 @@ int RunProgramHere() {
   if (toecalc::InWebPage()) {
     toecalc::WebFrontend page;
     toecalc::Console con(page);
-    return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
+    const int status = toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
+    toecalc::PageRunEnded(status);
+    return status;
   }
 #else
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The web build's tests (make test-web): the stream-mode end-to-end tests
+# against the WebAssembly build under Node.js, the comparison of random
+# sessions with the native program, and the page in headless Chromium.
+# Usage: web/tests/run.sh build build-web
+set -euo pipefail
+native=$(realpath "${1:?native build dir}")/toecalc
+web=$(realpath "${2:?web build dir}")
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$root"
+
+failed=0
+passed=0
+for script in tests/e2e/*_test.sh; do
+  case $script in
+    *terminal*|*install*|*tmux*) continue ;;  # the terminal and the package are native only
+  esac
+  if timeout 300 bash "$script" "$web/toecalc-node" >/tmp/toecalc-web-e2e.$$ 2>&1; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL (web) $script:"; tail -20 /tmp/toecalc-web-e2e.$$
+  fi
+done
+rm -f /tmp/toecalc-web-e2e.$$
+echo "web stream e2e: $passed passed, $failed failed"
+[ "$failed" -eq 0 ] || exit 1
+
+node web/tests/compare.js "$native" "$web/toecalc.js" "${TOECALC_COMPARE_SESSIONS:-2000}"
+
+TOECALC_NATIVE=$native TOECALC_WEB=$web node --test --test-concurrency=1 web/tests/
