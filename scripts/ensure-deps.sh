@@ -14,6 +14,8 @@ packages=(
   libsodium-dev
   libfast-float-dev
   tmux
+  # the pseudo-terminal tests of terminal types
+  python3-pexpect
   # sanitizer suite, fuzzing (libFuzzer is in the clang runtime package)
   clang
   libclang-rt-14-dev

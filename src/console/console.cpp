@@ -75,6 +75,7 @@ void Console::ReportFault(const Fault& fault) {
   row += " in module QUNDRAL  at address ";
   row += FaultAddress(fault);
   screen_.Write(FromUtf8(row));
+  EndTranscript();
   if (!frontend_.Interactive()) return;  // nobody there to press a key
   screen_.LineEnd();
   screen_.LineEnd();
@@ -88,12 +89,28 @@ void Console::ReportBreak() {
   screen_.Write(U"*Break*");
   screen_.LineEnd();
   screen_.Write(FromUtf8(kHitAnyKey));
+  EndTranscript();
   if (!frontend_.Interactive()) return;
   Present();
   frontend_.WaitForAnyKey();
   screen_.LineEnd();
 }
 
-void Console::Shutdown() { frontend_.Shutdown(); }
+void Console::EndTranscript() {
+  ScreenSink* sink = screen_.sink();
+  if (sink == nullptr) return;
+  screen_.SetSink(nullptr);  // once only, even when the write fails
+  sink->ScreenCleared(screen_);
+}
+
+void Console::Shutdown() {
+  EndTranscript();
+  frontend_.Shutdown();
+}
+
+void Console::Abandon() {
+  screen_.SetSink(nullptr);
+  frontend_.Shutdown();
+}
 
 }  // namespace toecalc

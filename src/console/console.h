@@ -16,6 +16,7 @@ class Console {
 
   Screen& screen() { return screen_; }
   Frontend& frontend() { return frontend_; }
+  const Frontend& frontend() const { return frontend_; }
 
   void SetUpScreen();
   void ClearScreen();
@@ -41,10 +42,15 @@ class Console {
   // The endings of a run, called once at the top of the program.
   void ReportFault(const Fault& fault);  // the fault stop, steps 1-4
   void ReportBreak();                    // "*Break*" and the wait
-  void Shutdown();                       // give the screen back
+  void Shutdown();                       // last page of the transcript, give the screen back
+  // After a failed write: give the screen back and write nothing more.
+  void Abandon();
 
  private:
   void WriteFitted(const std::u32string& item);
+  // The screen so far closes the transcript, where stream mode ends it: the
+  // wait for a key after a report is not part of it.
+  void EndTranscript();
   void Present() { frontend_.Present(); }
 
   Frontend& frontend_;

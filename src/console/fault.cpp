@@ -15,6 +15,17 @@ std::string_view FaultMessage(FaultKind kind) {
   return "Overflow";
 }
 
+std::string_view FaultMeaning(FaultKind kind) {
+  switch (kind) {
+    case FaultKind::DivisionByZero: return "деление на нуль";
+    case FaultKind::Overflow: return "переполнение";
+    case FaultKind::IllegalFunctionCall: return "недопустимый вызов функции";
+    case FaultKind::SubscriptOutOfRange: return "индекс вне допустимых границ";
+    case FaultKind::OutOfMemory: return "не хватает памяти";
+  }
+  return "переполнение";
+}
+
 Fault MakeFault(FaultKind kind, std::source_location where) {
   // The segment names the source file, the offset its line: stable across
   // runs, and enough to find the failing step.

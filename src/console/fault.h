@@ -20,6 +20,10 @@ enum class FaultKind {
 // The English message of the report row.
 std::string_view FaultMessage(FaultKind kind);
 
+// The same in Russian, for the line on standard error after the terminal is
+// given back ("деление на нуль").
+std::string_view FaultMeaning(FaultKind kind);
+
 struct Fault {
   FaultKind kind;
   // The code location of the failing step: shown as SSSS:OOOO in the report.

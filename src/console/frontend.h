@@ -13,6 +13,12 @@ struct ProgramEnd {  // EndProgram: the normal end
 };
 struct BreakKey {};     // Ctrl+C while a line is typed
 struct InputEnded {};   // stream mode: input ran out while the program waited
+struct SignalEnd {      // SIGINT, SIGTERM or SIGHUP asked the run to end
+  int signal;
+};
+struct OutputFailed {   // the transcript or the screen could not be written
+  int error;            // errno of the failed write
+};
 
 class Frontend {
  public:

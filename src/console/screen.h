@@ -29,6 +29,7 @@ class Screen {
   Screen();
 
   void SetSink(ScreenSink* sink) { sink_ = sink; }
+  ScreenSink* sink() const { return sink_; }
 
   // Fills every cell with blanks, cursor to row 1, column 1.
   void Clear();

@@ -10,6 +10,7 @@
 
 #include "console/echo.h"
 #include "console/line_editor.h"
+#include "console/stream_signals.h"
 #include "console/utf8.h"
 
 namespace toecalc {
@@ -23,7 +24,7 @@ StreamFrontend::StreamFrontend(ByteSource& in, ByteSink& out) : in_(in), out_(ou
 
 void StreamFrontend::Attach(Screen& screen) {
   Frontend::Attach(screen);
-  screen.SetSink(this);
+  screen.SetSink(&transcript_);
 }
 
 // One code point of UTF-8; CR LF folds into one line end.
@@ -94,28 +95,8 @@ std::u32string StreamFrontend::ReadKeys(int n) {
   return keys;
 }
 
-void StreamFrontend::WriteRow(std::u32string_view row) {
-  std::string bytes = ToUtf8(row);
-  bytes.push_back('\n');
-  out_.Write(bytes);
-}
-
-void StreamFrontend::RowScrolledOff(std::u32string_view row) { WriteRow(row); }
-
-void StreamFrontend::ScreenCleared(const Screen& screen) {
-  const int last = screen.LastUsedRow();
-  if (last == 0) return;
-  for (int r = 1; r <= last; ++r) WriteRow(screen.RowText(r));
-  out_.Write("\f\n");
-}
-
-void StreamFrontend::Shutdown() {
-  if (screen_ != nullptr) {
-    ScreenCleared(*screen_);
-    screen_->SetSink(nullptr);
-  }
-  out_.Flush();
-}
+// The console has written the last page already (Console::Shutdown).
+void StreamFrontend::Shutdown() { out_.Flush(); }
 
 // --- standard input and output ------------------------------------------
 
@@ -169,6 +150,7 @@ int FdSource::Get() {
   if (pos_ == len_) {
     ssize_t got;
     do {
+      if (const int sig = WaitForInputOrSignal(fd_); sig != 0) throw SignalEnd{sig};
       got = read(fd_, buf_, raw_ ? 1 : sizeof buf_);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
@@ -199,10 +181,35 @@ void FdSource::SetRawMode(bool raw) {
   raw_ = raw;
 }
 
-void StdoutSink::Write(std::string_view bytes) {
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+FdSink::FdSink(int fd, bool write_through) : fd_(fd), write_through_(write_through) {}
+
+void FdSink::Write(std::string_view bytes) {
+  if (failed_) return;
+  if (write_through_) {
+    WriteOut(bytes);
+    return;
+  }
+  buffer_.append(bytes);
+  if (buffer_.size() >= kBuffer) Flush();
 }
 
-void StdoutSink::Flush() { std::fflush(stdout); }
+void FdSink::Flush() {
+  if (failed_ || buffer_.empty()) return;
+  std::string pending;
+  pending.swap(buffer_);
+  WriteOut(pending);
+}
+
+void FdSink::WriteOut(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = write(fd_, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;  // a noted signal; the rest still goes out
+    if (put <= 0) {
+      failed_ = true;
+      throw OutputFailed{put < 0 ? errno : EIO};
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+}
 
 }  // namespace toecalc

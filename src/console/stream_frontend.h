@@ -7,6 +7,7 @@
 
 #include "console/frontend.h"
 #include "console/screen.h"
+#include "console/transcript.h"
 
 namespace toecalc {
 
@@ -21,14 +22,7 @@ class ByteSource {
   virtual void SetRawMode(bool /*raw*/) {}
 };
 
-class ByteSink {
- public:
-  virtual ~ByteSink() = default;
-  virtual void Write(std::string_view bytes) = 0;
-  virtual void Flush() {}
-};
-
-class StreamFrontend : public Frontend, private ScreenSink {
+class StreamFrontend : public Frontend {
  public:
   StreamFrontend(ByteSource& in, ByteSink& out);
 
@@ -39,10 +33,6 @@ class StreamFrontend : public Frontend, private ScreenSink {
   void Shutdown() override;
 
  private:
-  void RowScrolledOff(std::u32string_view row) override;
-  void ScreenCleared(const Screen& screen) override;
-  void WriteRow(std::u32string_view row);
-
   // Input decoding, one code point at a time, with one code point of
   // look-ahead. -1 is the end of input; a line end is '\n' (CR LF folded).
   long Peek();
@@ -52,11 +42,13 @@ class StreamFrontend : public Frontend, private ScreenSink {
 
   ByteSource& in_;
   ByteSink& out_;
+  Transcript transcript_{out_};
   long pending_ = -2;  // -2: nothing looked ahead
   int pushed_byte_ = -2;
 };
 
-// Standard input and output.
+// Standard input (and its terminal modes for ReadKeys). A SIGINT, SIGTERM
+// or SIGHUP noted while it waits ends the run (SignalEnd; stream_signals.h).
 class FdSource : public ByteSource {
  public:
   explicit FdSource(int fd);
@@ -76,10 +68,25 @@ class FdSource : public ByteSource {
   SavedTermios* saved_ = nullptr;
 };
 
-class StdoutSink : public ByteSink {
+// Standard output or the --transcript file. Every write is checked: the
+// first failure throws OutputFailed, and the sink writes nothing after it.
+class FdSink : public ByteSink {
  public:
+  // write_through: each Write goes out at once (a file that must hold
+  // everything so far however the run ends); otherwise bytes are buffered
+  // up to kBuffer and go out at Flush.
+  FdSink(int fd, bool write_through);
   void Write(std::string_view bytes) override;
   void Flush() override;
+
+ private:
+  static constexpr std::size_t kBuffer = 1 << 16;
+  void WriteOut(std::string_view bytes);
+
+  int fd_;
+  bool write_through_;
+  bool failed_ = false;
+  std::string buffer_;
 };
 
 }  // namespace toecalc

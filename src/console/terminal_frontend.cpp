@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -59,18 +60,60 @@ int AppendToEmergency(int ch) {
   return ch;
 }
 
+bool HasCapability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  return value != nullptr && value != reinterpret_cast<char*>(-1);
+}
+
+// A terminal without an alternate screen would keep the last screen, in the
+// program's colours, below the shell prompt: it is left cleared instead.
+bool HasAlternateScreen() { return HasCapability("smcup") && HasCapability("rmcup"); }
+const char* LeaveScreenCapability() { return HasAlternateScreen() ? "rmcup" : "clear"; }
+
 // Attributes and palette off, cursor shown, keypad mode off, main screen
-// back: what endwin would send, expanded now while that is still safe.
+// back (or the screen cleared): what End sends, expanded now while that is
+// still safe.
 void PrepareEmergencyRestore(const termios& shell_modes) {
   g_emergency.shell_modes = shell_modes;
   g_emergency.length = 0;
-  for (const char* cap : {"sgr0", "op", "oc", "cnorm", "rmkx", "rmcup"}) {
-    const char* value = tigetstr(const_cast<char*>(cap));
-    if (value != nullptr && value != reinterpret_cast<char*>(-1)) {
-      tputs(value, 1, AppendToEmergency);
-    }
+  for (const char* cap : {"sgr0", "op", "oc", "cnorm", "rmkx", LeaveScreenCapability()}) {
+    if (HasCapability(cap)) tputs(tigetstr(const_cast<char*>(cap)), 1, AppendToEmergency);
   }
   g_emergency.armed = 1;
+}
+
+// Bytes straight to the terminal, outside the library's output (which is
+// flushed, or ended, before this is called).
+void SendToTerminal(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the terminal is gone: nothing more to give back
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+std::string* g_expanding = nullptr;
+int AppendToExpanding(int ch) {
+  g_expanding->push_back(static_cast<char>(ch));
+  return ch;
+}
+
+// A capability with its padding, as tputs would send it.
+std::string Expanded(const char* cap) {
+  std::string bytes;
+  if (!HasCapability(cap)) return bytes;
+  g_expanding = &bytes;
+  tputs(tigetstr(const_cast<char*>(cap)), 1, AppendToExpanding);
+  g_expanding = nullptr;
+  return bytes;
+}
+
+// The standard window-size request (rows, columns), which many terminal
+// emulators honour and the others ignore.
+std::string SizeRequest(int rows, int cols) {
+  return "\033[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t";
 }
 
 constexpr int kCaughtSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
@@ -81,8 +124,14 @@ constexpr int kMaxReadFailures = 64;
 
 constexpr short kPair = 1;
 
-const wchar_t kTooSmall[] =
-    L"Окно слишком мало: нужно не меньше 80×30. Увеличьте окно.";
+const wchar_t kTooSmall[] = L"Окно слишком мало: нужно не меньше 80×30.";
+// Keys act on the hidden screen meanwhile: nothing typed is lost.
+const wchar_t kTooSmallGoOn[] =
+    L" Увеличьте окно: набранное сохраняется и появится на экране. Выход — Ctrl+C.";
+const wchar_t kTooSmallLeave[] = L" Работа окончена: нажмите любую клавишу.";
+
+// A resize this soon after a size request is taken as the terminal's answer.
+constexpr auto kSizeAnswerTime = std::chrono::seconds(1);
 
 // The cell as shown: the model only ever holds one-column characters of
 // its own texts, but typed keys may be anything.
@@ -91,11 +140,6 @@ wchar_t Visible(char32_t ch) {
   if (ch == U' ') return L' ';
   if (!std::iswprint(wc) || ::wcwidth(wc) != 1) return L'\uFFFD';
   return wc;
-}
-
-bool HasCapability(const char* name) {
-  char* value = tigetstr(const_cast<char*>(name));
-  return value != nullptr && value != reinterpret_cast<char*>(-1);
 }
 
 // Ctrl/Shift variants of the editing keys come as extended codes; terminfo
@@ -193,6 +237,7 @@ class TerminalFrontend final : public KeyFrontend {
     DefineCommonKeys();
     set_escdelay(25);
     curs_set(1);
+    alternate_screen_ = HasAlternateScreen();
     SetUpColours();
     if (shell_modes != nullptr) PrepareEmergencyRestore(*shell_modes);
     InstallSignalHandlers();
@@ -215,6 +260,8 @@ class TerminalFrontend final : public KeyFrontend {
 
   void WaitForAnyKey() override {
     if (ended_) return;
+    leaving_ = true;  // a window too small now says that any key leaves
+    if (too_small_) CheckSize();
     Present();
     napms(500);
     flushinp();  // keys typed before the report was on screen do not count
@@ -228,7 +275,7 @@ class TerminalFrontend final : public KeyFrontend {
         continue;
       }
       if (got == KEY_CODE_YES && wc == KEY_RESIZE) {
-        CheckSize();
+        Resized();
         continue;
       }
       return;
@@ -242,7 +289,10 @@ class TerminalFrontend final : public KeyFrontend {
     if (ended_) return;
     ended_ = true;
     g_emergency.armed = 0;
+    const bool give_size_back = size_.granted && LINES == Screen::kRows && COLS == Screen::kCols;
     endwin();
+    if (!alternate_screen_) SendToTerminal(Expanded("clear"));
+    if (give_size_back) SendToTerminal(SizeRequest(size_.rows_before, size_.cols_before));
     RestoreSignalHandlers();
     if (g_live == this) g_live = nullptr;
   }
@@ -251,9 +301,7 @@ class TerminalFrontend final : public KeyFrontend {
   Key NextKey() override {
     int failures = 0;
     for (;;) {
-      if (const int sig = g_pending_signal; sig != 0) {
-        throw ProgramEnd{128 + sig};
-      }
+      if (const int sig = g_pending_signal; sig != 0) throw SignalEnd{sig};
       wint_t wc = 0;
       const int got = get_wch(&wc);
       if (got == ERR) {
@@ -266,16 +314,12 @@ class TerminalFrontend final : public KeyFrontend {
       }
       failures = 0;
       if (got == KEY_CODE_YES && wc == KEY_RESIZE) {
-        CheckSize();
+        Resized();
         continue;
       }
-      const Key key = got == KEY_CODE_YES ? FunctionKey(wc) : CharacterKey(wc);
-      // Nothing typed into a screen that cannot be seen; the break still works.
-      if (too_small_ && key.kind != KeyKind::kBreak) {
-        beep();
-        continue;
-      }
-      return key;
+      // Also while the window is too small: the key acts on the hidden
+      // screen, which shows as soon as the window is large enough.
+      return got == KEY_CODE_YES ? FunctionKey(wc) : CharacterKey(wc);
     }
   }
 
@@ -284,7 +328,10 @@ class TerminalFrontend final : public KeyFrontend {
  private:
   void SetUpColours() {
     pair_ = 0;
-    if (has_colors() && start_color() == OK) {
+    // NO_COLOR: the terminal's own colours and attributes.
+    const char* no_color = std::getenv("NO_COLOR");
+    const bool own_colours = no_color == nullptr || *no_color == '\0';
+    if (own_colours && has_colors() && start_color() == OK) {
       // Plain white is usually light grey; prefer a true white.
       short white = COLOR_WHITE;
       if (COLORS >= 16) {
@@ -317,16 +364,42 @@ class TerminalFrontend final : public KeyFrontend {
   }
 
   // Called at start and on every resize: either the message or the model.
+  // A window that has just become too small is asked to grow.
   void CheckSize() {
+    const bool was_small = too_small_;
     too_small_ = LINES < Screen::kRows || COLS < Screen::kCols;
     erase();
     clearok(curscr, TRUE);  // the terminal may have reflowed what it showed
     if (too_small_) {
       DrawTooSmall();
       refresh();
+      if (!was_small) RequestFullSize();
     } else {
       Present();
     }
+  }
+
+  void RequestFullSize() {
+    size_.asked = true;
+    size_.asked_at = std::chrono::steady_clock::now();
+    size_.asked_rows = LINES;
+    size_.asked_cols = COLS;
+    SendToTerminal(SizeRequest(Screen::kRows, Screen::kCols));
+  }
+
+  // The window changed: by the terminal's answer to the request (then the
+  // earlier size is given back at the end), or by the user (then it is
+  // theirs and stays).
+  void Resized() {
+    const bool answer = size_.asked && LINES == Screen::kRows && COLS == Screen::kCols &&
+                        std::chrono::steady_clock::now() - size_.asked_at < kSizeAnswerTime;
+    size_.granted = answer;
+    if (answer) {
+      size_.rows_before = size_.asked_rows;
+      size_.cols_before = size_.asked_cols;
+    }
+    size_.asked = false;
+    CheckSize();
   }
 
   void DrawModel() {
@@ -351,6 +424,7 @@ class TerminalFrontend final : public KeyFrontend {
     std::wstring text = kTooSmall;
     text += L" Сейчас: " + std::to_wstring(COLS) + L"×" +
             std::to_wstring(LINES) + L".";
+    text += leaving_ ? kTooSmallLeave : kTooSmallGoOn;
     const int width = COLS > 0 ? COLS : 1;
     int row = 0;
     std::size_t pos = 0;
@@ -368,10 +442,22 @@ class TerminalFrontend final : public KeyFrontend {
     }
   }
 
+  // The window-size request and its answer.
+  struct SizeState {
+    bool asked = false;
+    std::chrono::steady_clock::time_point asked_at;
+    int asked_rows = 0, asked_cols = 0;
+    bool granted = false;  // the terminal grew the window on request
+    int rows_before = 0, cols_before = 0;
+  };
+
   SCREEN* term_;
   short pair_ = 0;
+  bool alternate_screen_ = true;
   bool too_small_ = false;
+  bool leaving_ = false;  // waiting for the key that ends the run
   bool ended_ = false;
+  SizeState size_;
   struct sigaction saved_actions_[std::size(kCaughtSignals)] = {};
 };
 
@@ -406,6 +492,27 @@ void ChooseLocale() {
 }
 
 }  // namespace
+
+std::string TerminalTypeProblem() {
+  const std::string how =
+      " Укажите настоящий тип терминала (например, TERM=xterm-256color) или"
+      " запустите потоковый режим, перенаправив ввод: toecalc < файл";
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    return "toecalc: переменная TERM не задана, показать экран нельзя." + how;
+  }
+  const std::string named = std::string("TERM=") + term;
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+    return "toecalc: тип терминала " + named + " неизвестен (нет описания terminfo)." + how;
+  }
+  const bool addressable = HasCapability("cup");
+  del_curterm(cur_term);
+  if (!addressable) {
+    return "toecalc: терминал " + named + " не умеет перемещать курсор, показать экран нельзя." + how;
+  }
+  return {};
+}
 
 std::unique_ptr<Frontend> OpenTerminalFrontend() {
   ChooseLocale();

@@ -5,6 +5,7 @@
 
 #include "console/arith.h"
 #include "linsys/complex_system.h"
+#include "linsys/equation_count.h"
 #include "linsys/complex_system_texts.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"
@@ -62,8 +63,6 @@ void ShowSampleForm(Console& con, bool exponential) {
   }
 }
 
-// N must be positive and whole: a fractional count would size the arrays by
-// the rounded value while the loops run over the whole numbers below it.
 float AskCount(Console& con) {
   con.BlankLines(1);
   for (;;) {
@@ -72,11 +71,9 @@ float AskCount(Console& con) {
     con.BlankLines(2);
     const float n = con.InputReal(t::kCountPrompt);
     con.Line();
-    if (n <= 0 || n != std::floor(n)) {
-      con.Line(t::kCountRefused);
-      continue;
-    }
-    return n;
+    const std::string_view refusal = CountRefusal(n);
+    if (refusal.empty()) return n;
+    con.Line(refusal);
   }
 }
 

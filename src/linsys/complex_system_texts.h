@@ -25,7 +25,6 @@ inline constexpr std::string_view kSampleAlgDots = "             .  .  .  .  .  
 inline constexpr std::string_view kSampleAlgN = "     (An1+jBn1)*I11 + (An2+jBn2)*I22 + ... + (Ann+jBnn)*Inn = Cnn+jDnn";
 inline constexpr std::string_view kEnterData = "                      ВВЕДИТЕ ИСХОДНЫЕ ДАННЫЕ :";
 inline constexpr std::string_view kCountPrompt = "                        ЧИСЛО УРАВНЕНИЙ n = ";
-inline constexpr std::string_view kCountRefused = "           Н Е К О Р Р Е К Т Н Ы Й  ВВОД ! ЧИСЛО УРАВНЕНИЙ N > 0 !";
 inline constexpr std::string_view kAlgLeftHeading = "               КОМПЛЕКСЫ КОЭФФИЦИЕНТОВ ЛЕВОЙ ЧАСТИ УРАВНЕНИЯ ";
 inline constexpr std::string_view kColon = ":";
 inline constexpr std::string_view kPromptA = "                              A(";

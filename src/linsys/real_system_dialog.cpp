@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "console/arith.h"
+#include "linsys/equation_count.h"
 #include "linsys/real_system.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"
@@ -22,7 +23,6 @@ constexpr const char* kSample[] = {
     "               AN1 * X1 + AN2 * X2 + AN3 * X3 + ... + ANN * XN = BN",
 };
 constexpr const char* kAskN = "                          ВВЕДИТЕ ЧИСЛО УРАВНЕНИЙ N=";
-constexpr const char* kBadN = "           Н Е К О Р Р Е К Т Н Ы Й  ВВОД ! ЧИСЛО УРАВНЕНИЙ N > 0 !";
 constexpr const char* kLeftHeading = "                ВВЕДИТЕ КОЭФФИЦИЕНТЫ ЛЕВОЙ ЧАСТИ УРАВНЕНИЯ ";
 constexpr const char* kLabelA = "                                 A(";
 constexpr const char* kRightHeading = "                ВВЕДИТЕ КОФФИЦИЕНТ ПРАВОЙ ЧАСТИ УРАВНЕНИЯ ";
@@ -31,12 +31,6 @@ constexpr const char* kResultHeading = "                 Р Е З У Л Ь Т А
 constexpr const char* kLabelX = "                           X(";
 
 constexpr const char* kResultPicture = "##.#####^^^^";
-
-// A count that is not whole would size the table by its rounding while the
-// loops run over the whole numbers below it, and never ask a right-hand
-// side: the results would not be those of the system, so it is refused like
-// a count that is not positive.
-bool AcceptableCount(float n) { return n > 0 && n == std::floor(n); }
 
 void AskCount(Console& con, RealSystemState& s) {
   for (;;) {
@@ -51,8 +45,9 @@ void AskCount(Console& con, RealSystemState& s) {
     con.BlankLines(3);
     s.N = con.InputReal(kAskN);
     con.BlankLines(2);
-    if (AcceptableCount(s.N)) return;
-    con.Line(kBadN);
+    const std::string_view refusal = CountRefusal(s.N);
+    if (refusal.empty()) return;
+    con.Line(refusal);
   }
 }
 

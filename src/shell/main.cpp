@@ -1,13 +1,19 @@
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <clocale>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "circuits/access_code.h"
 #include "console/console.h"
 #include "console/stream_frontend.h"
+#include "console/stream_signals.h"
+#include "console/transcript.h"
 #ifdef __EMSCRIPTEN__
 #include "console/web_frontend.h"
 #else
@@ -21,11 +27,15 @@
 
 namespace {
 
-// Exit status of a wrong command line (EX_USAGE): 2 already means that the
-// input of a stream-mode run ran out.
+// Exit statuses from sysexits.h. EX_USAGE for a wrong command line: 2
+// already means that the input of a stream-mode run ran out.
 constexpr int kUsageError = 64;
+constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript file
+constexpr int kOutputError = 74;   // EX_IOERR
+constexpr int kConfigError = 78;   // EX_CONFIG: a terminal that cannot show the screen
 
-constexpr const char kUsage[] = "toecalc [--help | --version | --set-access-code]";
+constexpr const char kUsage[] =
+    "toecalc [--transcript ФАЙЛ | --help | --version | --set-access-code]";
 
 void PrintHelp() {
   std::printf(
@@ -35,66 +45,154 @@ void PrintHelp() {
       "комплексные числа, системы уравнений, гиперболические функции и функции\n"
       "Бесселя комплексного аргумента, преобразования схем.\n"
       "\n"
-      "Без аргументов программа запускается: в терминале (не меньше 80x30, UTF-8)\n"
-      "на весь экран, иначе в потоковом режиме: каждая строка стандартного ввода -\n"
+      "Без аргументов программа запускается: в терминале (не меньше 80x30, UTF-8,\n"
+      "TERM - настоящий тип терминала) на весь экран; если ввод или вывод\n"
+      "перенаправлен - в потоковом режиме: каждая строка стандартного ввода -\n"
       "одна введенная строка, в стандартный вывод идет протокол экрана.\n"
       "\n"
+      "  --transcript ФАЙЛ  записывать в ФАЙЛ протокол экрана, как в потоковом\n"
+      "                     режиме (файл создается или перезаписывается)\n"
       "  --help             эта справка\n"
       "  --version          название и версия программы\n"
       "  --set-access-code  задать код доступа к операции 7\n"
       "\n"
       "Код завершения: 0 - нормальное окончание, 1 - аварийный останов,\n"
       "2 - ввод кончился раньше времени, 130 - прерывание (Ctrl+C),\n"
-      "64 - неверный аргумент.\n"
+      "128+N - сигнал N, 64 - неверный аргумент, 73 - нельзя создать ФАЙЛ,\n"
+      "74 - ошибка записи, 78 - терминал не может показать экран.\n"
       "Подробнее: man toecalc\n",
       kUsage);
 }
 
-int RunStreamMode() {
-  static char out_buffer[1 << 16];
-  std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
+// --help and --version: a failed write is a failure too.
+int FinishPrinting() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "toecalc: ошибка записи: %s\n", std::strerror(errno));
+  return kOutputError;
+}
+
+// A standard descriptor that came closed gets /dev/null opened read-only in
+// its place: no file opened later takes its number, and a write to a closed
+// standard output still fails (EBADF) as it should.
+void HoldClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = open("/dev/null", O_RDONLY);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      close(held);
+    }
+  }
+}
+
+// The --transcript file, created or truncated, with the usual umask.
+struct TranscriptFile {
+  int fd = -1;
+  ~TranscriptFile() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+bool OpenTranscript(const std::optional<std::string>& path, TranscriptFile& file) {
+  if (!path) return true;
+  file.fd = open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file.fd >= 0) return true;
+  std::fprintf(stderr, "toecalc: нельзя создать файл протокола \"%s\": %s\n", path->c_str(),
+               std::strerror(errno));
+  return false;
+}
+
+int RunStreamMode(const std::optional<std::string>& transcript_path) {
+  TranscriptFile file;
+  if (!OpenTranscript(transcript_path, file)) return kCannotCreate;
+  toecalc::CatchStreamSignals();
   toecalc::FdSource in(STDIN_FILENO);
-  toecalc::StdoutSink out;
-  toecalc::StreamFrontend frontend(in, out);
+  toecalc::FdSink out(STDOUT_FILENO, false);
+  toecalc::FdSink copy(file.fd, true);
+  toecalc::TeeSink both({&out, &copy});
+  toecalc::StreamFrontend frontend(in, file.fd >= 0 ? static_cast<toecalc::ByteSink&>(both) : out);
   toecalc::Console con(frontend);
   return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
 }
 
-int RunProgramHere() {
 #ifdef __EMSCRIPTEN__
-  // The WebAssembly build: in the page its own front end, under Node.js
-  // stream mode.
-  if (toecalc::InWebPage()) {
-    toecalc::WebFrontend page;
-    toecalc::Console con(page);
-    const int status = toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
-    toecalc::PageRunEnded(status);
-    return status;
-  }
+// The WebAssembly build in the page: its own front end.
+int RunPageMode() {
+  toecalc::WebFrontend page;
+  toecalc::Console con(page);
+  const int status = toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
+  toecalc::PageRunEnded(status);
+  return status;
+}
+
+// Under Node.js the same build runs in stream mode.
+int Run(const std::optional<std::string>& transcript_path) {
+  if (toecalc::InWebPage()) return RunPageMode();
+  return RunStreamMode(transcript_path);
+}
 #else
-  if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
-    if (std::unique_ptr<toecalc::Frontend> terminal = toecalc::OpenTerminalFrontend()) {
-      toecalc::Console con(*terminal);
-      return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
-    }
+int RunTerminalMode(const std::optional<std::string>& transcript_path) {
+  // Nothing goes to the terminal before it is known to be able to show the screen.
+  if (const std::string problem = toecalc::TerminalTypeProblem(); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return kConfigError;
   }
+  TranscriptFile file;
+  if (!OpenTranscript(transcript_path, file)) return kCannotCreate;
+  std::unique_ptr<toecalc::Frontend> terminal = toecalc::OpenTerminalFrontend();
+  if (!terminal) {
+    std::fprintf(stderr, "toecalc: терминал не удалось подготовить к работе на весь экран\n");
+    return kConfigError;
+  }
+  toecalc::Console con(*terminal);
+  toecalc::FdSink sink(file.fd, true);
+  toecalc::Transcript transcript(sink);
+  if (file.fd >= 0) con.screen().SetSink(&transcript);
+  return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
+}
+
+// Stream mode is chosen by redirection only.
+int Run(const std::optional<std::string>& transcript_path) {
+  if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
+    return RunTerminalMode(transcript_path);
+  }
+  return RunStreamMode(transcript_path);
+}
 #endif
-  return RunStreamMode();
+
+int UsageError(const char* wrong) {
+  std::fprintf(stderr, "toecalc: неверный аргумент \"%s\"; использование: %s\n", wrong, kUsage);
+  return kUsageError;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 1) return RunProgramHere();
+  HoldClosedStandardDescriptors();
+  if (argc == 1) return Run(std::nullopt);
   const std::string_view arg = argv[1];
+  constexpr std::string_view kTranscriptEq = "--transcript=";
+  if (arg == "--transcript") {
+    if (argc == 2) {
+      std::fprintf(stderr, "toecalc: после --transcript нужно имя файла; использование: %s\n",
+                   kUsage);
+      return kUsageError;
+    }
+    if (argc > 3) return UsageError(argv[3]);
+    return Run(std::string(argv[2]));
+  }
+  if (arg.starts_with(kTranscriptEq) && arg.size() > kTranscriptEq.size()) {
+    if (argc > 2) return UsageError(argv[2]);
+    return Run(std::string(arg.substr(kTranscriptEq.size())));
+  }
   if (argc == 2 && arg == "--set-access-code") return toecalc::SetAccessCodeCommand();
   if (argc == 2 && arg == "--help") {
     PrintHelp();
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return FinishPrinting();
   }
   if (argc == 2 && arg == "--version") {
     std::printf("toecalc %s\n", TOECALC_VERSION);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return FinishPrinting();
   }
   // Name the first argument that is wrong: an unknown one, or the one after
   // an option that takes nothing more.
@@ -105,7 +203,5 @@ int main(int argc, char** argv) {
                  "использование: %s\n", kUsage);
     return kUsageError;
   }
-  std::fprintf(stderr, "toecalc: неверный аргумент \"%s\"; использование: %s\n",
-               known ? argv[2] : argv[1], kUsage);
-  return kUsageError;
+  return UsageError(known ? argv[2] : argv[1]);
 }

@@ -45,22 +45,23 @@ fail() {
   exit 1
 }
 
-# start NAME [WIDTH HEIGHT]: a session running the binary inside a shell that
-# records the terminal settings before and after it, then waits for Enter so
-# that the restored terminal can be looked at while it is still in use.
+# start NAME [WIDTH HEIGHT [ARG...]]: a session running the binary (with the
+# ARGs) inside a shell that records the terminal settings before and after
+# it, then waits for Enter so that the restored terminal can be looked at
+# while it is still in use.
 start() {
   TARGET=$1
   local w=${2:-80} h=${3:-30} cmd
   if ((PANE_EXITS_WITH_STATUS)); then
-    cmd="stty -g > $WORK/$1.before; \"\$0\"; s=\$?; stty -g > $WORK/$1.after"
+    cmd="stty -g > $WORK/$1.before; \"\$0\" \"\$@\"; s=\$?; stty -g > $WORK/$1.after"
     cmd+="; echo \$s > $WORK/$1.status; read -r _; exit \$s"
   else
-    cmd="stty -g >$WORK/$1.before; \"\$0\"; echo \$? >$WORK/$1.status; stty -g >$WORK/$1.after"
+    cmd="stty -g >$WORK/$1.before; \"\$0\" \"\$@\"; echo \$? >$WORK/$1.status; stty -g >$WORK/$1.after"
     cmd+="; read -r _"
   fi
   tmx start-server \; set -g escape-time 0 \; set -g remain-on-exit on \; \
     set -g default-terminal tmux-256color \; \
-    new-session -d -s "$1" -x "$w" -y "$h" bash -c "$cmd" "$BIN" ||
+    new-session -d -s "$1" -x "$w" -y "$h" bash -c "$cmd" "$BIN" "${@:4}" ||
     fail "cannot start tmux"
 }
 

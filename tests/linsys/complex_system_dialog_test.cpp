@@ -17,6 +17,8 @@ using testing::RunResult;
 const std::string kFormRefused = "                         Н Е К О Р Р Е К Т Н Ы Й  ВВОД  КОДА !";
 const std::string kCountRefused =
     "           Н Е К О Р Р Е К Т Н Ы Й  ВВОД ! ЧИСЛО УРАВНЕНИЙ N > 0 !";
+const std::string kCountNotWhole =
+    "           Н Е К О Р Р Е К Т Н Ы Й  ВВОД ! ЧИСЛО УРАВНЕНИЙ - ЦЕЛОЕ N > 0 !";
 const std::string kUnsolvable = "РЕШЕНИЕ  Н Е В О З М О Ж Н О! Некорректные исходные данные !";
 const std::string kFormPrompt = "                УКАЖИТЕ КОД фоpмы записи  =  ? ";
 const std::string kCountPrompt = "                        ЧИСЛО УРАВНЕНИЙ n = ? ";
@@ -92,7 +94,12 @@ TEST(ComplexSystemDialog, RefusedFormCodeIsAskedAgainOnTheSameScreen) {
 }
 
 TEST(ComplexSystemDialog, CountMustBePositiveAndWhole) {
-  for (const char* count : {"0", "-1", "2.5", "0.5"}) {
+  const struct {
+    const char* count;
+    const std::string& message;
+  } kCases[] = {{"0", kCountRefused}, {"-1", kCountRefused},
+                {"2.5", kCountNotWhole}, {"0.5", kCountNotWhole}, {"1.4", kCountNotWhole}};
+  for (const auto& [count, message] : kCases) {
     SCOPED_TRACE(count);
     RunResult r = RunOp3({"1", count, "1", "2", "0", "4", "0", ""});
     EXPECT_EQ(r.status, 0);
@@ -100,7 +107,7 @@ TEST(ComplexSystemDialog, CountMustBePositiveAndWhole) {
     ASSERT_GE(first, 0);
     const std::vector<std::string> want = {kCountPrompt + count,
                                            "",
-                                           kCountRefused,
+                                           message,
                                            "",
                                            "",
                                            "                      ВВЕДИТЕ ИСХОДНЫЕ ДАННЫЕ :",

@@ -22,6 +22,8 @@ using testing::RunResult;
 
 const std::string kAskN = "                          ВВЕДИТЕ ЧИСЛО УРАВНЕНИЙ N=";
 const std::string kBadN = "           Н Е К О Р Р Е К Т Н Ы Й  ВВОД ! ЧИСЛО УРАВНЕНИЙ N > 0 !";
+const std::string kNotWholeN =
+    "           Н Е К О Р Р Е К Т Н Ы Й  ВВОД ! ЧИСЛО УРАВНЕНИЙ - ЦЕЛОЕ N > 0 !";
 const std::string kLabelA = "                                 A(";
 const std::string kLabelX = "                           X(";
 
@@ -134,10 +136,15 @@ TEST_P(RealSystemFaults, StopsWithTheFault) {
 INSTANTIATE_TEST_SUITE_P(Cases, RealSystemFaults, ::testing::ValuesIn(kFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A count that is not positive, and one that is not whole, gets the message
+// A count that is not positive, and one that is not whole, gets its message
 // and the first screen again; the count typed next is served as usual.
 TEST(RealSystemDialogTest, RefusesCountsThatAreNotPositiveWholeNumbers) {
-  for (const char* bad : {"0", "-3", "2.5", ".4", "1.5"}) {
+  const struct {
+    const char* bad;
+    const std::string& message;
+  } kCases[] = {{"0", kBadN},        {"-3", kBadN},        {"2.5", kNotWholeN},
+                {".4", kNotWholeN},  {"1.5", kNotWholeN},  {"-1.5", kNotWholeN}};
+  for (const auto& [bad, message] : kCases) {
     SCOPED_TRACE(bad);
     RunResult r = RunOp2(std::string(bad) + "\n1\n4\n8\n\n");
     EXPECT_EQ(r.status, 0) << r.transcript;
@@ -145,7 +152,8 @@ TEST(RealSystemDialogTest, RefusesCountsThatAreNotPositiveWholeNumbers) {
     ASSERT_EQ(asks.size(), 2u) << r.transcript;
     EXPECT_EQ(asks[0], kAskN + "? " + bad);
     EXPECT_EQ(asks[1], kAskN + "? 1");
-    EXPECT_EQ(RowsContaining(r, kBadN).size(), 1u);
+    EXPECT_EQ(RowsContaining(r, "Н Е К О Р Р Е К Т Н Ы Й").size(), 1u);
+    EXPECT_EQ(RowsContaining(r, message).size(), 1u);
     EXPECT_EQ(RowsContaining(r, kLabelA).size(), 1u);  // only for N = 1
     EXPECT_EQ(ResultValues(r), std::vector<std::string>{" 2.00000E+00"});
   }

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The terminal front end at its edges, in a private tmux server (which ignores
+# the window-size request, so the size message stays in use):
+#   - keys typed while the window is too small act on the hidden screen and
+#     show once it is large enough; the message says how to leave;
+#   - Ctrl+C in a window too small at start: the message says that any key
+#     leaves, and the key ends the run with 130;
+#   - --transcript FILE: the file holds exactly what stream mode writes for
+#     the same typed lines, at a normal end, a fault stop and SIGTERM; after a
+#     fault the pane shows why the run ended; a file that cannot be created
+#     is status 73 before the screen is set up.
+# Usage: terminal_edges_test.sh /path/to/toecalc
+set -u
+
+SOCKET=toecalc-edges-$$
+WAIT_SECONDS=15
+END_POLL=0.2
+PANE_EXITS_WITH_STATUS=0
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_harness.sh" "$@"
+
+TITLE="Т Е О Р Е Т И Ч Е С К И Е"
+MENU="Т И П  О П Е Р А Ц И И"
+SMALL="Окно слишком мало"
+CODE_PROMPT="                             Введите  КОД  операции ?"
+
+finish() {
+  wait_end "${2:-}"
+  expect_end "$1"
+  echo "ok: $TARGET (status $1)"
+}
+
+# --- Typing on while the window is too small: at the menu 4, then in an
+# 80x24 window Backspace, 1 and Enter: operation 1 starts unseen.
+start blind 80 30
+wait_for "$TITLE"
+tmx send-keys -t blind Enter
+wait_for "$MENU"
+tmx send-keys -t blind 4
+wait_row 28 "$CODE_PROMPT 4"
+tmx resize-window -t blind -x 80 -y 24
+wait_for "$SMALL"
+wait_for "Ctrl+C"
+tmx send-keys -t blind BSpace 1 Enter
+tmx resize-window -t blind -x 80 -y 30
+wait_for "ОПЕРАЦИИ С КОМПЛЕКСНЫМИ ЧИСЛАМИ"
+wait_for "КОД опеpации"
+kill -TERM "$(app_pid)"
+finish 143
+
+# --- Ctrl+C in a window too small from the start.
+start small_break 60 20
+wait_for "$SMALL"
+tmx send-keys -t small_break C-c
+wait_for "любую клавишу"
+finish 130 x
+
+# --- --transcript FILE against stream mode with the same typed lines.
+# same_as_stream NAME LINES: the file of session NAME equals stream mode's
+# output for LINES.
+same_as_stream() {
+  printf %s "$2" | "$BIN" >"$WORK/$1.stream" 2>/dev/null
+  cmp -s "$WORK/$1.txt" "$WORK/$1.stream" ||
+    fail "the transcript differs from stream mode: $(diff "$WORK/$1.txt" "$WORK/$1.stream" | head -20)"
+}
+
+# A normal end: 3 + j4 to exponential form, stop, the last Enter.
+start normal 80 30 --transcript "$WORK/normal.txt"
+wait_for "$TITLE"
+for step in "Enter|$MENU" "1 Enter|КОД опеpации" "2 Enter|Re(Z) =" "3 Enter|Im(Z) =" \
+            "4 Enter|Для прекращения работы"; do
+  IFS='|' read -r keys shown <<<"$step"
+  # shellcheck disable=SC2086
+  tmx send-keys -t normal $keys
+  wait_for "$shown"
+done
+tmx send-keys -t normal 1 Enter
+wait_for_re '^ {37}\? ?$'
+tmx send-keys -t normal Enter
+finish 0
+same_as_stream normal $'\n1\n2\n3\n4\n1\n\n'
+
+# A fault stop: operation 2, N = 1, A = 0, B = 1. The transcript ends with
+# the report row, as in stream mode; the reason is on the pane afterwards.
+start fault 80 30 --transcript "$WORK/fault.txt"
+wait_for "$TITLE"
+for step in "Enter|$MENU" "2 Enter|N=" "1 Enter|A( 1  1 )=" "0 Enter|B( 1 )=" \
+            "1 Enter|Hit any key to return to system"; do
+  IFS='|' read -r keys shown <<<"$step"
+  # shellcheck disable=SC2086
+  tmx send-keys -t fault $keys
+  wait_for "$shown"
+done
+finish 1 x
+# The line may wrap: joined rows, scrolled-off ones included.
+tmx capture-pane -p -J -S - -t fault |
+  grep -qF "toecalc: работа прервана: Division by zero (деление на нуль) — проверьте исходные данные" ||
+  fail "the fault is not named after the run"
+same_as_stream fault $'\n2\n1\n0\n1\n'
+
+# SIGTERM at the menu: the screen so far.
+start signal 80 30 --transcript "$WORK/signal.txt"
+wait_for "$TITLE"
+tmx send-keys -t signal Enter
+wait_for "$MENU"
+kill -TERM "$(app_pid)"
+finish 143
+same_as_stream signal $'\n'
+
+# A file that cannot be created: status 73, the screen never set up.
+start nofile 80 30 --transcript "$WORK/no/such/dir/t.txt"
+wait_end
+[[ $(cat "$WORK/nofile.status") == 73 ]] || fail "status $(cat "$WORK/nofile.status"), want 73"
+wait_for "нельзя создать файл протокола"
+screen | grep -qF "$TITLE" && fail "the title was shown"
+expect_end 73
+echo "ok: nofile"
+
+echo "PASS: terminal edges"
