@@ -32,7 +32,7 @@ namespace {
 constexpr int kUsageError = 64;
 constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript file
 constexpr int kOutputError = 74;   // EX_IOERR
-constexpr int kConfigError = 78;   // EX_CONFIG: a terminal that cannot show the screen
+[[maybe_unused]] constexpr int kConfigError = 78;  // EX_CONFIG: a terminal that cannot show the screen
 
 constexpr const char kUsage[] =
     "toecalc [--transcript ФАЙЛ | --help | --version | --set-access-code]";

@@ -13,7 +13,10 @@ failed=0
 passed=0
 for script in tests/e2e/*_test.sh; do
   case $script in
-    *terminal*|*install*|*tmux*) continue ;;  # the terminal and the package are native only
+    # The terminal and the package are native only. Of the stream edges,
+    # signals, SIGPIPE and a closed stdout are Node.js's own (see
+    # web_edges below).
+    *terminal*|*install*|*tmux*|*stream_edges*) continue ;;
   esac
   if timeout 300 bash "$script" "$web/toecalc-node" >/tmp/toecalc-web-e2e.$$ 2>&1; then
     passed=$((passed + 1))
@@ -23,6 +26,21 @@ for script in tests/e2e/*_test.sh; do
   fi
 done
 rm -f /tmp/toecalc-web-e2e.$$
+# The stream edges that Node.js leaves to the program: a failed write is
+# status 74 with one line naming the error, as natively.
+for cmd in '"$web/toecalc-node" >/dev/full' '"$web/toecalc-node" --help >/dev/full'; do
+  status=0
+  printf '\n1\n2\n3\n4\n1\n\n' >/tmp/toecalc-web-in.$$
+  eval "$cmd" </tmp/toecalc-web-in.$$ 2>/tmp/toecalc-web-err.$$ || status=$?
+  if [ "$status" -eq 74 ] && [ "$(wc -l </tmp/toecalc-web-err.$$)" -eq 1 ] &&
+     grep -q '^toecalc: ошибка записи: No space left on device' /tmp/toecalc-web-err.$$; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL (web) $cmd: status $status, stderr: $(cat /tmp/toecalc-web-err.$$)"
+  fi
+done
+rm -f /tmp/toecalc-web-err.$$ /tmp/toecalc-web-in.$$
 echo "web stream e2e: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] || exit 1
 
