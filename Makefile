@@ -9,6 +9,7 @@
 #   make bench      the speed figures (bench/run.sh)
 #   make package    the Debian package, in build/
 #   make web        the WebAssembly build and its page, in build-web/
+#   make bench-web  the web build's size and speed figures (bench/web.sh)
 #   make test-web   the web build's tests: stream mode under Node.js, the
 #                   comparison with the native program, the page in Chromium
 BUILD ?= build
@@ -27,7 +28,7 @@ CONFIGURE = cmake -S . -DCMAKE_INSTALL_PREFIX=/usr
 FUZZ_TARGETS = fuzz_number_reader fuzz_formats fuzz_line_editor fuzz_program
 
 .PHONY: all deps configure build run test test-asan fuzz-smoke fuzz-build fuzz \
-        exhaustive bench package clean web test-web
+        exhaustive bench package clean web test-web bench-web
 
 all: build
 
@@ -68,6 +69,9 @@ web: deps
 	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DTOECALC_TESTS=OFF \
 	  -DCMAKE_INSTALL_PREFIX=/toecalc >/dev/null
 	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+bench-web: build web
+	bench/web.sh $(BUILD) $(WEB_BUILD)
 
 test-web: build web
 	web/tests/run.sh $(BUILD) $(WEB_BUILD)
