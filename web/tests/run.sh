@@ -44,6 +44,13 @@ rm -f /tmp/toecalc-web-err.$$ /tmp/toecalc-web-in.$$
 echo "web stream e2e: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] || exit 1
 
+# The number formats against their reference model in this build's
+# arithmetic: 16 ranges of 65,536 floats spread over all the bit patterns
+# (both signs, every size from denormals to the largest).
+for part in $(seq 123 4096 65535); do
+  node "$web/formats_exhaustive.js" all "$part" 65536 | tail -n 1
+done
+
 node web/tests/compare.js "$native" "$web/toecalc.js" "${TOECALC_COMPARE_SESSIONS:-2000}"
 
 TOECALC_NATIVE=$native TOECALC_WEB=$web node --test --test-concurrency=1 web/tests/
