@@ -8,6 +8,9 @@
 # 3. in a terminal (tmux at 80x30): the bytes written to the terminal for one
 #    typed digit (tmux pipe-pane), and the CPU time used while the program
 #    waits 5 s for a key (utime + stime from /proc/PID/stat).
+# 4. one evaluation of operation 5's value at |z| = 1, 20, 60 and the
+#    longest series, paired with the library's real Bessel function
+#    (bench/bessel_timing.cpp, built next to the program).
 # Not a test: it prints figures and fails only if something cannot be run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -95,3 +98,10 @@ echo "\$ tmux pipe-pane -o 'cat >>pane.out'; tmux send-keys 7; wc -c pane.out"
 printf '  bytes written for one typed digit: %d (%s)\n' "$(wc -c <"$work/pane.out")" \
   "$(od -An -c "$work/pane.out" | tr -s ' ' | tr -d '\n')"
 tmx send-keys -t bench C-c
+
+echo
+echo "== 4. operation 5: one evaluation of J0"
+timing=$(dirname "$bin")/bench/bessel_timing
+[ -x "$timing" ] || { echo "no $timing (make build)" >&2; exit 2; }
+echo "\$ $timing 2000"
+"$timing" 2000

@@ -34,7 +34,8 @@ void ExponentialInput(float modulus, float degrees, const Constants& k, float& x
 
 // Codes above 2: the result of X1 + jY1 and X2 + jY2 into RectRe, RectIm.
 // Returns false, computing nothing, when a divisor's stored squared modulus
-// is 0.
+// is 0; a stored squared modulus below the normal single range divides in
+// extended precision instead.
 bool TwoNumberResult(ComplexOpsState& s);
 
 }  // namespace toecalc

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "complex/complex_ops.h"
 #include "complex/show_complex_result.h"
@@ -178,10 +179,15 @@ bool TwoNumberResult(ComplexOpsState& s) {
       r.RectIm = Store(Ext(s.Y1) + s.Y2);
     }
   } else if (s.SubCode == 4) {
-    s.DivDen = Store(Ext(s.X2) * s.X2 + Ext(s.Y2) * s.Y2);
+    const Ext den = Ext(s.X2) * s.X2 + Ext(s.Y2) * s.Y2;
+    s.DivDen = Store(den);
     if (s.DivDen == 0) return false;
-    r.RectRe = Store(Div(Ext(s.X1) * s.X2 + Ext(s.Y1) * s.Y2, s.DivDen));
-    r.RectIm = Store(Div(Ext(s.Y1) * s.X2 - Ext(s.X1) * s.Y2, s.DivDen));
+    // A subnormal single has lost digits of the squared modulus: divide by
+    // the extended value then. Every other divisor uses the stored one.
+    const Ext divisor =
+        std::fabs(s.DivDen) < std::numeric_limits<float>::min() ? den : Ext(s.DivDen);
+    r.RectRe = Store(Div(Ext(s.X1) * s.X2 + Ext(s.Y1) * s.Y2, divisor));
+    r.RectIm = Store(Div(Ext(s.Y1) * s.X2 - Ext(s.X1) * s.Y2, divisor));
   } else {
     r.RectRe = Store(Ext(s.X1) * s.X2 - Ext(s.Y1) * s.Y2);
     r.RectIm = Store(Ext(s.Y1) * s.X2 + Ext(s.X1) * s.Y2);

@@ -99,16 +99,24 @@ Ext Sqrt(Ext x, Where where) {
   return std::sqrt(x);
 }
 
-Ext Pow(Ext base, Ext exponent, Where where) {
+void CheckPowArguments(Ext base, Ext exponent, Where where) {
   if (base < 0 && exponent != std::nearbyint(exponent)) {
     RaiseFault(FaultKind::IllegalFunctionCall, where);
   }
   if (base == 0 && exponent < 0) RaiseFault(FaultKind::IllegalFunctionCall, where);
+}
+
+Ext Pow(Ext base, Ext exponent, Where where) {
+  CheckPowArguments(base, exponent, where);
 #ifdef __EMSCRIPTEN__
   return WidePow(base, exponent);
 #else
   return std::pow(base, exponent);
 #endif
+}
+
+void CheckDigits(bool enough, Where where) {
+  if (!enough) RaiseFault(FaultKind::IllegalFunctionCall, where);
 }
 
 #ifdef __EMSCRIPTEN__

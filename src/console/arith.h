@@ -47,6 +47,15 @@ Ext Sqrt(Ext x, Where where = Where::current());
 // checked: only a store is.
 Ext Pow(Ext base, Ext exponent, Where where = Where::current());
 
+// The argument check of Pow alone, for a computation that forms the power
+// in its own way.
+void CheckPowArguments(Ext base, Ext exponent, Where where = Where::current());
+
+// A computation that cannot give its result to the digits shown (its error
+// bound is too large, as with a sine beyond 2^31) is "Illegal function
+// call".
+void CheckDigits(bool enough, Where where = Where::current());
+
 // e ^ x, not range checked (the store of the result is).
 Ext Exp(Ext x);
 

@@ -25,21 +25,32 @@ void ExchangeRows(ComplexSystem& s, int i, int r) {
   std::swap(s.D[i], s.D[r]);
 }
 
-// The pivot of column i: the diagonal element when it passes the test,
-// otherwise the first row below whose element passes, exchanged into row i.
-// Leaves its squared modulus in PivotNorm; false when no row passes.
+// Squared modulus of coefficient (i, k) in extended precision, for the
+// choice of the pivot row only: it is not stored, so the choice itself can
+// never fault.
+Ext ExtSquaredModulus(ComplexSystem& s, int i, int k) {
+  return Ext(s.a(i, k)) * s.a(i, k) + Ext(s.b(i, k)) * s.b(i, k);
+}
+
+// Threshold partial pivoting of column i. The row with the largest element
+// at or below the diagonal (the first of equals) replaces the diagonal row
+// only when the diagonal element's modulus is below a tenth of it, so a
+// system whose diagonal is not small is eliminated without any exchange.
+// Leaves the stored squared modulus of the pivot in PivotNorm; false when
+// it is too small to divide by.
 bool TakePivot(ComplexSystem& s, int i, int n) {
-  s.PivotNorm = SquaredModulus(s, i, i);
-  if (!(s.PivotNorm < s.PIVOT_EPS_SQ)) return true;
+  int largest = i;
+  Ext largest_norm = ExtSquaredModulus(s, i, i);
   for (int r = i + 1; r <= n; ++r) {
-    const float norm = SquaredModulus(s, r, i);
-    if (!(norm < s.PIVOT_EPS_SQ)) {
-      ExchangeRows(s, i, r);
-      s.PivotNorm = norm;
-      return true;
+    const Ext norm = ExtSquaredModulus(s, r, i);
+    if (norm > largest_norm) {
+      largest = r;
+      largest_norm = norm;
     }
   }
-  return false;
+  if (ExtSquaredModulus(s, i, i) < largest_norm / 100) ExchangeRows(s, i, largest);
+  s.PivotNorm = SquaredModulus(s, i, i);
+  return !(s.PivotNorm < s.PIVOT_EPS_SQ);
 }
 
 }  // namespace

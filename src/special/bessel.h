@@ -1,6 +1,6 @@
 // The Bessel function of the first kind J_n(z) of operation 5, apart from
-// its dialog: the single-precision power series summed until a term's
-// modulus falls to TERM_LIMIT.
+// its dialog: the power series summed in a wide type (special/wide.h) at the
+// argument the program uses, with the angle turned to radians through P.
 #pragma once
 
 #include "complex/rect_to_polar.h"
@@ -9,21 +9,15 @@
 namespace toecalc {
 
 // The stored values of the computation, under the names the screens and
-// their users know.
+// their users know. The series and its factor are intermediates, never
+// stored as singles.
 struct BesselState {
   float n = 0;       // the order as typed
   float Z = 0;       // modulus of the argument
   float A = 0;       // angle: degrees as obtained from the input, then radians
   float AInput = 0;  // the angle in degrees as obtained from the input
-  float A2 = 0;      // twice A, radians
-  float NFact = 1;   // n! for whole orders, Gamma(n + 1) otherwise
-  float k = 0;
-  float KFact = 1;
-  float NRise = 1;   // (n + 1)(n + 2)...(n + k)
-  float W = 0;       // (Z / 2)^2
-  float TermRe = 0, TermIm = 0, TermMod = 0;
-  float SeriesRe = 0, SeriesIm = 0;  // terms from k = 1 on
   float JMod = 0, JArgDeg = 0, JRe = 0, JIm = 0;
+  int terms = 0;  // series terms added after the leading 1
   PolarState polar;
 };
 
@@ -32,7 +26,7 @@ struct BesselResult {
   float JArgDeg = 0;
   float JRe = 0;
   float JIm = 0;
-  int terms = 0;  // series terms added after the leading 1
+  int terms = 0;
 };
 
 // Modulus Z and angle A (degrees, not rounded) of an argument typed in
@@ -43,9 +37,11 @@ struct BesselArgument {
 };
 BesselArgument BesselArgumentFromRect(float re, float im, const Constants& k);
 
-// J_n of the argument with modulus Z and angle ADeg degrees. Faults as the
-// arithmetic raises them (order 35 and up, too large an argument, a negative
-// Z with an order that is not whole).
+// J_n of the argument with modulus Z and angle ADeg degrees, within 1E-6 of
+// max(1, |J|) or a fault: "Illegal function call" for a negative Z with an
+// order that is not whole, Z = 0 with a negative order that is not whole,
+// and an argument beyond what the series can give to its digits;
+// "Overflow" when the value is beyond the single range.
 BesselResult BesselValue(float n, float Z, float ADeg, const Constants& k);
 
 // The same on the state, for the dialog: reads n, Z, A (degrees) and

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "complex/complex_ops.h"
+#include "console/arith.h"
 #include "shell/operations.h"
 #include "support/harness.h"
 
@@ -268,6 +270,34 @@ TEST(ComplexOpsArithmetic, DivisionUsesTheStoredSquaredModulus) {
   EXPECT_FALSE(TwoNumberResult(s));
   EXPECT_EQ(s.DivDen, 0);
   EXPECT_EQ(s.Polar.RectRe, 0);
+}
+
+// (1 + j1) / d for a small real d. Below the normal single range the stored
+// squared modulus has lost digits, and the quotient comes from the extended
+// one; from the normal range up the stored one divides, as for every divisor.
+TEST(ComplexOpsArithmetic, DivisionBySmallDivisors) {
+  struct Case {
+    float d;
+    bool subnormal;
+  };
+  for (const Case c : {Case{1E-22f, true}, Case{3E-23f, true}, Case{1.08E-19f, true},
+                       Case{1.09E-19f, false}, Case{1E-18f, false}}) {
+    SCOPED_TRACE(c.d);
+    ComplexOpsState s;
+    s.SubCode = 4;
+    s.X1 = 1;
+    s.Y1 = 1;
+    s.X2 = c.d;
+    s.Y2 = 0;
+    ASSERT_TRUE(TwoNumberResult(s));
+    ASSERT_EQ(s.DivDen < std::numeric_limits<float>::min(), c.subnormal);
+    const long double exact = 1.0L / c.d;
+    EXPECT_NEAR(s.Polar.RectRe, exact, 1E-7L * exact);
+    EXPECT_EQ(s.Polar.RectIm, s.Polar.RectRe);
+    if (!c.subnormal) {
+      EXPECT_EQ(s.Polar.RectRe, Store(Ext(c.d) / s.DivDen));
+    }
+  }
 }
 
 }  // namespace

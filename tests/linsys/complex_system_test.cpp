@@ -86,17 +86,46 @@ TEST(ComplexSystemSolve, PivotTestBoundary) {
   }
 }
 
-TEST(ComplexSystemSolve, PassingPivotStaysInPlace) {
-  // 1E-18 passes, so the tiny element is the divisor, although the row below
-  // would be a better pivot.
-  ComplexSystem s = Make(2, {Cx(1E-18f, 0), Cx(1, 0), Cx(1, 0), Cx(1, 0)},
-                         {Cx(1, 0), Cx(2, 0)});
-  ASSERT_TRUE(SolveComplexSystem(s));
-  EXPECT_EQ(s.a(1, 1), 1E-18f);
-  EXPECT_EQ(s.PivotNorm, s.PIVOT_EPS_SQ);
-  const float mul = Store(static_cast<long double>(1E-18f) / s.PIVOT_EPS_SQ);
-  EXPECT_EQ(s.MulRe, mul);
-  EXPECT_EQ(s.a(2, 2), Store(1.0L - mul));
+// The diagonal row stays the pivot row while its element's modulus is at
+// least a tenth of the largest one at or below it; then the elimination is
+// the one without exchanges. Below that the largest row is exchanged in.
+TEST(ComplexSystemSolve, PivotRowThreshold) {
+  struct Case {
+    Cx diagonal;
+    Cx below;
+    bool exchanged;
+  };
+  for (const Case c : {Case{Cx(0.1f, 0), 1, false}, Case{Cx(0, -0.1f), Cx(0, 1), false},
+                       Case{Cx(0.0999f, 0), 1, true},
+                       // Modulus exactly a tenth of 6.25, and just below.
+                       Case{Cx(0.375, 0.5), 6.25, false}, Case{Cx(0.375, 0.49f), 6.25, true},
+                       Case{1, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << c.diagonal << " over " << c.below);
+    ComplexSystem s = Make(2, {c.diagonal, Cx(1, 0), c.below, Cx(-1, 0)},
+                           {c.diagonal + 1.0, c.below - 1.0});
+    ASSERT_TRUE(SolveComplexSystem(s));
+    const Cx pivot = c.exchanged ? c.below : c.diagonal;
+    EXPECT_EQ(s.a(1, 1), static_cast<float>(pivot.real()));
+    EXPECT_EQ(s.b(1, 1), static_cast<float>(pivot.imag()));
+    for (int i = 1; i <= 2; ++i) {
+      EXPECT_NEAR(s.C[i], 1, 1E-6);
+      EXPECT_NEAR(s.D[i], 0, 1E-6);
+    }
+  }
+}
+
+// [[d, 1], [1, 1]] X = (1 + d, 2), condition number about 2.6, X = (1, 1):
+// without the exchange a small d leaves nothing of X(1).
+TEST(ComplexSystemSolve, SmallPivotOfAWellConditionedSystem) {
+  for (const float d : {1E-5f, 1E-7f, 1E-8f, 1E-12f, 1E-18f, 9E-19f}) {
+    SCOPED_TRACE(d);
+    ComplexSystem s = Make(2, {Cx(d, 0), 1, 1, 1}, {Cx(1 + d, 0), 2});
+    ASSERT_TRUE(SolveComplexSystem(s));
+    for (int i = 1; i <= 2; ++i) {
+      EXPECT_NEAR(s.C[i], 1, 1E-6) << "X(" << i << ")";
+      EXPECT_NEAR(s.D[i], 0, 1E-6) << "X(" << i << ")";
+    }
+  }
 }
 
 // A system built from a chosen solution X: the right-hand sides are A·X.
@@ -119,7 +148,7 @@ void ExpectSolves(const KnownCase& c) {
   }
 }
 
-TEST(ComplexSystemSolve, FailingPivotIsExchangedWithFirstPassingRowBelow) {
+TEST(ComplexSystemSolve, FailingPivotIsExchangedWithTheLargestRowBelow) {
   const std::vector<KnownCase> cases = {
       {"swap 2x2", 2, {0, 1, 1, 0}, {Cx(3, -1), Cx(2, 1)}},
       // Row 2 also fails in column 1 (9E-19 is too small): row 3 is taken.
@@ -152,6 +181,22 @@ TEST(ComplexSystemSolve, KnownSolutions) {
         Cx(0, 1), Cx(-1, 1), Cx(9, -3), Cx(2, 0),   //
         Cx(3, 0), Cx(0, 0), Cx(1, -1), Cx(7, 2)},
        {Cx(1, -1), Cx(0, 2), Cx(-3, 0), Cx(2, 5)}},
+      // A small first pivot in a well-conditioned system (condition
+      // number about 9): row 2 is exchanged in.
+      {"5x5 small first pivot", 5,
+       {Cx(1E-8f, 0), Cx(1, 2), Cx(-2, 1), Cx(0, 1), Cx(2, 2),  //
+        Cx(1, 1), Cx(-1, 3), Cx(2, 0), Cx(1, -2), Cx(0, -1),    //
+        Cx(2, -3), Cx(0, 2), Cx(1, 1), Cx(-3, 0), Cx(1, 2),     //
+        Cx(-1, 0), Cx(2, 1), Cx(0, -2), Cx(3, 1), Cx(1, -1),    //
+        Cx(1, 2), Cx(-2, -1), Cx(1, 3), Cx(2, 0), Cx(-1, 1)},
+       {Cx(1, 0), Cx(-1, 2), Cx(0, 1), Cx(2, -1), Cx(1, 1)}},
+      // Two exchanges: row 2 for the tiny first pivot, then row 3 for the
+      // element 1E-9 that the first elimination leaves in column 2.
+      {"3x3 two exchanges", 3,
+       {Cx(1E-9f, 0), Cx(2E-9f, 0), 1,  //
+        1, 1, 0,                        //
+        0, 1, 1},
+       {Cx(1, 0), Cx(0, 2), Cx(-1, 1)}},
   };
   for (const KnownCase& c : cases) ExpectSolves(c);
 }

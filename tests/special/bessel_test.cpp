@@ -8,10 +8,12 @@
 #include <complex>
 #include <limits>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/arith.h"
+#include "console/fault.h"
 #include "shell/constants.h"
 #include "shell/operations.h"
 #include "special/bessel.h"
@@ -130,9 +132,8 @@ TEST_P(BesselValues, AgreeWithTheTrueFunction) {
 INSTANTIATE_TEST_SUITE_P(Table, BesselValues, ::testing::ValuesIn(kValueCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The stopping test at 1E-4 and the single sums limit the agreement to about
-// 1E-5 of max(1, |J|) up to |z| = 5, worst on the real axis, where the
-// first omitted term is largest against the value.
+// Against the independent long double series up to |z| = 5: within 1E-6
+// of max(1, |J|) for whole, fractional and negative orders.
 TEST(BesselValue, SweepUpToModulus5) {
   const Constants k = MenuConstants();
   for (float n : {0.0f, 1.0f, 2.0f, 3.0f, -1.0f, -2.0f, 0.5f, 1.5f, -0.5f, -1.5f}) {
@@ -140,7 +141,7 @@ TEST(BesselValue, SweepUpToModulus5) {
       for (float A : {0.0f, 30.0f, 60.0f, 90.0f, 120.0f, 150.0f, 180.0f, -30.0f, -90.0f, -135.0f}) {
         const BesselResult r = BesselValue(n, Z, A, k);
         const Cx ref = TrueJ(n, ProgramArgument(Z, A, k));
-        EXPECT_LE(std::abs(Cx(r.JRe, r.JIm) - ref), 1.5E-5L * std::max(1.0L, std::abs(ref)))
+        EXPECT_LE(std::abs(Cx(r.JRe, r.JIm) - ref), 1E-6L * std::max(1.0L, std::abs(ref)))
             << "n=" << n << " Z=" << Z << " A=" << A;
       }
     }
@@ -157,11 +158,73 @@ TEST(BesselValue, ReferenceMatchesLibraryOnTheRealAxis) {
   }
 }
 
-TEST(BesselValue, StopsAtTheFirstTermAtMostTermLimit) {
+// The table of tests/special/bessel_reference.py: J_n to 25 digits by an
+// independent method (mpmath) at the argument the program uses.
+enum Outcome { kValue, kOverflow, kValueOrBeyondDigits, kOverflowOrBeyondDigits };
+
+struct ReferenceCase {
+  float n;
+  bool algebraic;  // x, y are Re(Z), Im(Z); otherwise Z and A in degrees
+  float x, y;
+  float Z, A, theta;  // the program's modulus, angle (degrees) and radians
+  Outcome outcome;    // beyond |z| = 60 or |n| = 50 also "Illegal function call"
+  long double re, im;
+};
+
+const ReferenceCase kReference[] = {
+#include "special/bessel_reference.inc"
+};
+
+std::string Describe(const ReferenceCase& c) {
+  std::ostringstream out;
+  out << "J(" << c.n << ") at " << (c.algebraic ? "Re, Im " : "Z, A ") << c.x << ", " << c.y;
+  return out.str();
+}
+
+// Every value within 1E-6 of max(1, |J|), its exponential form the same
+// number with the angle in (-90, 270] degrees, or the fault the table names.
+TEST(BesselValue, AgreesWithTheReferenceTable) {
   const Constants k = MenuConstants();
-  EXPECT_EQ(BesselValue(0, 1, 0, k).terms, 4);
-  EXPECT_EQ(BesselValue(0, 2, -45, k).terms, 5);
-  EXPECT_EQ(BesselValue(1, 0, 0, k).terms, 1);  // at least one term
+  for (const ReferenceCase& c : kReference) {
+    SCOPED_TRACE(Describe(c));
+    BesselState s;
+    s.n = c.n;
+    s.Z = c.x;
+    s.A = c.y;
+    if (c.algebraic) {
+      const BesselArgument arg = BesselArgumentFromRect(c.x, c.y, k);
+      s.Z = arg.Z;
+      s.A = arg.A;
+    }
+    ASSERT_EQ(s.Z, c.Z);
+    ASSERT_EQ(s.A, c.A);
+    s.AInput = s.A;
+    const bool may_refuse = c.outcome == kValueOrBeyondDigits || c.outcome == kOverflowOrBeyondDigits;
+    const bool overflows = c.outcome == kOverflow || c.outcome == kOverflowOrBeyondDigits;
+    try {
+      ComputeBessel(s, k);
+    } catch (const Fault& f) {
+      if (f.kind == FaultKind::IllegalFunctionCall && may_refuse) continue;
+      EXPECT_TRUE(overflows && f.kind == FaultKind::Overflow) << FaultMessage(f.kind);
+      continue;
+    }
+    ASSERT_FALSE(overflows) << "no fault, J = " << s.JRe << " + j " << s.JIm;
+    ASSERT_EQ(s.A, c.theta);
+    const Cx ref(c.re, c.im);
+    const Cx got(s.JRe, s.JIm);
+    const long double tol = 1E-6L * std::max(1.0L, std::abs(ref));
+    EXPECT_LE(std::abs(got - ref), tol) << "got " << got << " reference " << ref;
+    EXPECT_GE(s.JMod, 0);
+    // The range of the rectangular-to-polar routine, (-90, 270] up to the
+    // difference of P from pi at the right end of the negative imaginary axis.
+    EXPECT_GT(s.JArgDeg, -90.0001f);
+    EXPECT_LE(s.JArgDeg, 270);
+    // Degrees through P: 180 / P exceeds 180 / pi by 8.5E-7 of the angle.
+    const long double angle = s.JArgDeg * std::numbers::pi_v<long double> / 180;
+    EXPECT_LE(std::abs(std::polar(static_cast<long double>(s.JMod), angle) - got),
+              tol + 8.5E-7L * std::fabs(angle) * s.JMod)
+        << s.JMod << " at " << s.JArgDeg;
+  }
 }
 
 // --- The screens ---------------------------------------------------------
@@ -205,24 +268,38 @@ const std::string kSpaceRow = "";
 const ScreenCase kScreenCases[] = {
     // Real argument: JIm is 0, the second form with its space row.
     {"J0_of_1", "0\n1\n1\n0\n",
-     {kSpaceRow, "             J( 0 ) =  .7651978  e ^ j  0  =  .7651978  - j  0"}},
+     {kSpaceRow, "             J( 0 ) =  .7651977  e ^ j  0  =  .7651977  - j  0"}},
     {"J1_of_1_plus_j", "1\n2\n1\n1\n",
-     {"              J( 1 ) =  .7144497  e ^j  30.72531   =  .6141602  + j  .3650283"}},
+     {"              J( 1 ) =  .7144497  e ^j  30.72528   =  .6141603  + j  .3650281"}},
     {"J0_at_1_30", "0\n1\n1\n30\n",
-     {kSpaceRow, "             J( 0 ) =  .8910455  e ^ j -13.16761  =  .867618  - j  .2029805"}},
-    // J2(j) = -I2(1): modulus at 180 degrees; P leaves a tiny imaginary part.
+     {kSpaceRow, "             J( 0 ) =  .8910455  e ^ j -13.16761  =  .867618  - j  .2029804"}},
+    // J2(j) = -I2(1): modulus at 180 degrees; P leaves a tiny imaginary part,
+    // whose number moves to the next row by the line-fitting rule.
     {"J2_of_j", "2\n1\n1\n90\n",
-     {"              J( 2 ) =  .1357476  e ^j  180   = -.1357476  + j  3.722448E-07"}},
+     {"              J( 2 ) =  .1357477  e ^j  179.9998   = -.1357477  + j", " 3.722455E-07"}},
     // The label shows the order as typed; J-1(2) = -J1(2).
     {"J_minus1_of_2", "-1\n1\n2\n0\n",
-     {kSpaceRow, "             J(-1 ) =  .5767245  e ^ j  180  = -.5767245  - j  0"}},
+     {kSpaceRow, "             J(-1 ) =  .5767248  e ^ j  180  = -.5767248  - j  0"}},
     {"J1_of_0", "1\n1\n0\n0\n", {kSpaceRow, "             J( 1 ) =  0  e ^ j  0  =  0  - j  0"}},
     {"J_minus2_of_0", "-2\n1\n0\n0\n", {kSpaceRow, "             J(-2 ) =  0  e ^ j  0  =  0  - j  0"}},
     // -1 + j0: the angle is P, so a tiny positive imaginary part remains and
     // its number moves to the next row by the line-fitting rule.
     {"J0_of_minus_1_algebraic", "0\n2\n-1\n0\n",
-     {"              J( 0 ) =  .7651978  e ^j  8.353343E-05   =  .7651978  + j",
-      " 1.115606E-06"}},
+     {"              J( 0 ) =  .7651977  e ^j  8.353356E-05   =  .7651977  + j",
+      " 1.115608E-06"}},
+    // Orders from 35 and arguments from about 24 up are ordinary numbers.
+    {"J0_of_30", "0\n1\n30\n0\n",
+     {kSpaceRow, "             J( 0 ) =  8.636799E-02  e ^ j  180  = -8.636799E-02  - j  0"}},
+    {"J40_of_30", "40\n1\n30\n0\n",
+     {kSpaceRow, "             J( 40 ) =  3.612024E-04  e ^ j  0  =  3.612024E-04  - j  0"}},
+    // J35(1), about 2.8E-51, is below the single range: 0.
+    {"J35_of_1", "35\n1\n1\n0\n",
+     {kSpaceRow, "             J( 35 ) =  0  e ^ j  0  =  0  - j  0"}},
+    // The angle stays in the range of every angle shown.
+    {"J10_at_1_180", "10\n1\n1\n180\n",
+     {kSpaceRow,
+      "             J( 10 ) =  2.630615E-10  e ^ j -1.445938E-03  =  2.630615E-10  - j",
+      " 6.638716E-15"}},
 };
 
 class BesselScreens : public ::testing::TestWithParam<ScreenCase> {};
@@ -260,10 +337,14 @@ TEST(BesselDialog, FaultStops) {
     std::string input;
     const char* message;
   } cases[] = {
-      {"order_35_factorial", "35\n1\n1\n0\n", "Overflow in module"},
-      {"order_34_5_gamma", "34.5\n1\n1\n0\n", "Overflow in module"},
-      // k! overflows before a term falls to the limit.
-      {"large_argument", "0\n1\n30\n0\n", "Overflow in module"},
+      // J0(100 j) = I0(100), about 1.07E+42, and J-49.5(0.5), about 1E+92:
+      // beyond the single range.
+      {"value_beyond_singles", "0\n1\n100\n90\n", "Overflow in module"},
+      {"negative_order_beyond_singles", "-49.5\n1\n0.5\n0\n", "Overflow in module"},
+      // The series cannot give J0(80) to its digits (its terms reach 1E+33),
+      // nor anything beyond |z| = 10000.
+      {"beyond_digits_on_the_real_axis", "0\n1\n80\n0\n", "Illegal function call in module"},
+      {"beyond_the_largest_modulus", "0\n1\n20000\n90\n", "Illegal function call in module"},
       {"negative_z_fractional_order", "0.5\n1\n-2\n0\n", "Illegal function call in module"},
       {"zero_to_negative_fractional_power", "-0.5\n1\n0\n0\n", "Illegal function call in module"},
   };

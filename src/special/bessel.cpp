@@ -1,0 +1,119 @@
+#include "special/bessel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/arith.h"
+#include "special/bessel_series.h"
+#include "special/wide.h"
+
+namespace toecalc {
+namespace {
+
+// The series needs about 1.4 |z| terms and its terms grow to e^|z|. Beyond
+// this modulus every value is either far beyond the single range or lost
+// in the cancellation of the series: there the function has no digits to
+// give.
+constexpr float kLargestModulus = 10000;
+constexpr int kMaxTerms = 40000;
+
+// The share of max(1, |J|) that the series' rounding error may take; with
+// the final rounding to a single the value is then within 1E-6 of it.
+constexpr long double kErrorShare = 5E-7L;
+
+// ln |J| below this is far below the smallest single: the value shows as 0.
+constexpr long double kLogBelowSingles = -110;
+
+// Gamma(x) < 0: x in (-1, 0), (-3, -2), ...
+bool GammaIsNegative(Ext x) { return x < 0 && std::fmod(std::ceil(-x), 2) != 0; }
+
+}  // namespace
+
+void ComputeBessel(BesselState& s, const Constants& c) {
+  const bool whole = s.n == std::floor(s.n);
+  // J_-m = (-1)^m J_m: a negative whole order runs the series of order m,
+  // whose (m + k) never becomes 0.
+  const float order = whole ? std::fabs(s.n) : s.n;
+  bool negative = whole && s.n < 0 && std::fmod(order, 2.0f) != 0;
+  CheckPowArguments(Ext(s.Z) / 2, order);
+  CheckDigits(std::fabs(s.Z) <= kLargestModulus);
+
+  // The argument the program uses: the angle in radians through P, stored.
+  s.A = Store(Ext(s.A) * c.P / 180);
+  const Ext z_re = Cos(s.A) * s.Z;
+  const Ext z_im = Sin(s.A) * s.Z;
+
+  // The series in q = -z^2 / 4, every step in Wide.
+  const Wide re = z_re;
+  const Wide im = z_im;
+  const BesselSeriesSum sum =
+      SumBesselSeries((im * im - re * re) / 4, -(re * im) / 2, Wide(order), kMaxTerms);
+  CheckDigits(sum.converged);
+  s.terms = sum.terms;
+
+  // The factor (z/2)^v / Gamma(v + 1) as a logarithm of its modulus and an
+  // angle: the principal branch of z^v for an order that is not whole.
+  Ext log_factor = 0;
+  if (order != 0) {
+    log_factor = order * std::log(std::fabs(Ext(s.Z)) / 2) - std::lgamma(Ext(order) + 1);
+    if (GammaIsNegative(Ext(order) + 1)) negative = !negative;
+  }
+  const Ext angle = order * std::atan2(z_im, z_re);
+
+  const Ext sum_re = static_cast<Ext>(sum.re);
+  const Ext sum_im = static_cast<Ext>(sum.im);
+  const Ext sum_mod = std::hypot(sum_re, sum_im);
+  const Ext log_value = log_factor + std::log(sum_mod);
+  CheckDigits(log_factor + std::log(sum.error) <=
+              std::log(kErrorShare) + std::max<Ext>(0, log_value));
+
+  Ext value_re = 0;
+  Ext value_im = 0;
+  if (log_value > kLogBelowSingles) {
+    // |J| times the direction of the sum, turned by the factor's angle.
+    const Ext modulus = std::exp(log_value) * (negative ? -1 : 1);
+    const Ext cos_angle = Cos(angle);
+    const Ext sin_angle = Sin(angle);
+    value_re = modulus * ((sum_re * cos_angle - sum_im * sin_angle) / sum_mod);
+    value_im = modulus * ((sum_re * sin_angle + sum_im * cos_angle) / sum_mod);
+  }
+  s.JRe = Store(value_re);
+  // A real argument gives a real value: no imaginary rounding noise.
+  s.JIm = s.AInput == 0 ? 0 : Store(value_im);
+
+  if (s.JRe == 0 && s.JIm == 0) {
+    s.JMod = 0;
+    s.JArgDeg = 0;
+    return;
+  }
+  PolarState& p = s.polar;
+  p.RectRe = s.JRe;
+  p.RectIm = s.JIm;
+  RectToPolar(p, c);
+  s.JMod = p.PolarMod;
+  s.JArgDeg = p.PolarArgDeg;
+  // On the real axis the angle is 0 or 180: shown whole.
+  if (s.AInput == 0) s.JArgDeg = Store(std::nearbyint(Ext(s.JArgDeg)));
+}
+
+BesselResult BesselValue(float n, float Z, float ADeg, const Constants& k) {
+  BesselState s;
+  s.n = n;
+  s.Z = Z;
+  s.A = ADeg;
+  s.AInput = ADeg;
+  ComputeBessel(s, k);
+  return {s.JMod, s.JArgDeg, s.JRe, s.JIm, s.terms};
+}
+
+BesselArgument BesselArgumentFromRect(float re, float im, const Constants& k) {
+  PolarState p;
+  p.RectRe = re;
+  p.RectIm = im;
+  RectToPolar(p, k);
+  // The angle is kept as it comes: rounding it to whole degrees would move
+  // the argument.
+  return {p.PolarMod, Store(Div(Ext(p.PolarArg) * 180, k.P))};
+}
+
+}  // namespace toecalc
