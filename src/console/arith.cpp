@@ -5,12 +5,11 @@
 namespace toecalc {
 
 #ifdef __EMSCRIPTEN__
-// The web build's C library computes expl and powl in double precision and,
-// worse, in the double range: a power below 1E-308 became 0 there while the
-// native x87 result (range 1E-4951) is not, so a tiny power divided by zero
-// was "Overflow" in one build and "Division by zero" in the other. These
-// work in binary128 itself, which has the x87 range and more than its
-// precision.
+// The web build's C library computes expl, logl and powl in double
+// precision and, worse, in the double range: a value below 1E-308 became 0
+// there while the native x87 one (range 1E-4951) is not, so the two builds
+// could stop with different faults. These work in binary128 itself, which
+// has the x87 range and more than its precision.
 namespace {
 
 constexpr Ext kLn2 = 0.6931471805599453094172321214581765681L;
@@ -121,8 +120,10 @@ void CheckDigits(bool enough, Where where) {
 
 #ifdef __EMSCRIPTEN__
 Ext Exp(Ext x) { return WideExp(x); }
+Ext Log(Ext x) { return x > 0 && std::isfinite(x) ? WideLog(x) : std::log(x); }
 #else
 Ext Exp(Ext x) { return std::exp(x); }
+Ext Log(Ext x) { return std::log(x); }
 #endif
 
 namespace {
