@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "circuits/access_setting.h"
 #include "console/console.h"
 #include "console/stream_frontend.h"
 #include "console/utf8.h"
@@ -69,19 +70,16 @@ class CheckingSink : public toecalc::ByteSink {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Operation 7's lock takes a code given in the environment: no hashing,
-  // and the fuzzer can find the three keys (they are in the seed corpus).
-  setenv("TOECALC_ACCESS_CODE", "abc", 1);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   BoundedSource in(data, size);
   CheckingSink out;
   toecalc::StreamFrontend frontend(in, out);
   toecalc::Console con(frontend);
-  const int status = toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
+  // Operation 7's lock takes a code given at start, as from the environment:
+  // no hashing, and the fuzzer can find the three keys (they are in the
+  // seed corpus).
+  const toecalc::AccessSetting code = toecalc::CodeSetting("abc");
+  const int status = toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, code); });
   if (status != 0 && status != 1 && status != 2) Fail("an exit status stream mode never gives");
   out.Done();
   return 0;

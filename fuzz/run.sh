@@ -13,7 +13,7 @@ src=$(cd "$(dirname "$0")" && pwd)
 targets=(fuzz_number_reader fuzz_formats fuzz_line_editor fuzz_program)
 
 declare -A max_len=([fuzz_number_reader]=512 [fuzz_formats]=256 [fuzz_line_editor]=2048
-                    [fuzz_program]=8192)
+                    [fuzz_program]=16384)
 pids=()
 for t in "${targets[@]}"; do
   bin=$build/fuzz/$t

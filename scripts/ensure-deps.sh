@@ -14,7 +14,8 @@ packages=(
   libsodium-dev
   libfast-float-dev
   tmux
-  # the pseudo-terminal tests of terminal types
+  # pseudo-terminal tests (terminal types, hidden reads after Ctrl+Z)
+  python3
   python3-pexpect
   # sanitizer suite, fuzzing (libFuzzer is in the clang runtime package)
   clang

@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "circuits/access_setting.h"
 #include "console/console.h"
 #include "shell/constants.h"
 
 namespace toecalc {
 
 [[noreturn]] void EquivalentBranchDialogWith(Console& con, const Constants& k,
+                                             const AccessSetting& access_code,
                                              const std::string& shipped_config);
 
 }  // namespace toecalc

@@ -2,7 +2,8 @@
 // complex impedances reduced to one equivalent branch, behind the access code.
 #include <array>
 
-#include "circuits/access_code.h"
+#include "circuits/access_lock.h"
+#include "circuits/access_setting.h"
 #include "circuits/equivalent_branch.h"
 #include "complex/rect_to_polar.h"
 #include "console/arith.h"
@@ -200,8 +201,9 @@ void AnswerScreen(Console& con, const EquivalentBranchState& s) {
 }  // namespace
 
 void EquivalentBranchDialogWith(Console& con, const Constants& k,
+                                const AccessSetting& access_code,
                                 const std::string& shipped_config) {
-  const AccessSetting setting = ReadAccessSetting(shipped_config);
+  const AccessSetting setting = ReadAccessSetting(access_code, shipped_config);
   Heading(con);
   switch (setting.kind) {
     case AccessSettingKind::Missing:
@@ -226,8 +228,8 @@ void EquivalentBranchDialogWith(Console& con, const Constants& k,
   FinishRun(con);
 }
 
-void EquivalentBranchDialog(Console& con, const Constants& k) {
-  EquivalentBranchDialogWith(con, k, ShippedConfigPath());
+void EquivalentBranchDialog(Console& con, const Constants& k, const AccessSetting& access_code) {
+  EquivalentBranchDialogWith(con, k, access_code, ShippedConfigPath());
 }
 
 }  // namespace toecalc

@@ -1,15 +1,13 @@
 #include "console/stream_frontend.h"
 
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
-#include <iterator>
 #include <cstdio>
 
 #include "console/echo.h"
 #include "console/line_editor.h"
+#include "console/quiet_terminal.h"
 #include "console/stream_signals.h"
 #include "console/utf8.h"
 
@@ -100,58 +98,16 @@ void StreamFrontend::Shutdown() { out_.Flush(); }
 
 // --- standard input and output ------------------------------------------
 
-struct FdSource::SavedTermios {
-  termios mode;
-};
-
-namespace {
-
-// While ReadKeys has echo and line buffering off, a terminating signal first
-// gives the terminal its modes back, then takes its default course.
-constexpr int kTerminatingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-termios g_cooked_modes;
-volatile std::sig_atomic_t g_raw_fd = -1;
-struct sigaction g_previous_actions[std::size(kTerminatingSignals)];
-
-void RestoreModesAndDie(int sig) {
-  if (g_raw_fd >= 0) tcsetattr(g_raw_fd, TCSANOW, &g_cooked_modes);
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);  // delivered as soon as the handler returns
-}
-
-void GuardRawMode(int fd, const termios& cooked) {
-  g_cooked_modes = cooked;
-  g_raw_fd = fd;
-  struct sigaction action {};
-  action.sa_handler = RestoreModesAndDie;
-  sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < std::size(kTerminatingSignals); ++i) {
-    sigaction(kTerminatingSignals[i], &action, &g_previous_actions[i]);
-  }
-}
-
-void UnguardRawMode() {
-  for (std::size_t i = 0; i < std::size(kTerminatingSignals); ++i) {
-    sigaction(kTerminatingSignals[i], &g_previous_actions[i], nullptr);
-  }
-  g_raw_fd = -1;
-}
-
-}  // namespace
-
 FdSource::FdSource(int fd) : fd_(fd), terminal_(isatty(fd) == 1) {}
 
-FdSource::~FdSource() {
-  SetRawMode(false);
-  delete saved_;
-}
+FdSource::~FdSource() = default;
 
 int FdSource::Get() {
   if (pos_ == len_) {
     ssize_t got;
     do {
       if (const int sig = WaitForInputOrSignal(fd_); sig != 0) throw SignalEnd{sig};
-      got = read(fd_, buf_, raw_ ? 1 : sizeof buf_);
+      got = read(fd_, buf_, quiet_ ? 1 : sizeof buf_);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
       len_ = pos_ = 0;
@@ -164,21 +120,12 @@ int FdSource::Get() {
 }
 
 void FdSource::SetRawMode(bool raw) {
-  if (!terminal_ || raw == raw_) return;
+  if (!terminal_ || raw == (quiet_ != nullptr)) return;
   if (raw) {
-    if (saved_ == nullptr) saved_ = new SavedTermios;
-    if (tcgetattr(fd_, &saved_->mode) != 0) return;
-    termios mode = saved_->mode;
-    mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    mode.c_cc[VMIN] = 1;
-    mode.c_cc[VTIME] = 0;
-    GuardRawMode(fd_, saved_->mode);
-    tcsetattr(fd_, TCSANOW, &mode);
+    quiet_ = std::make_unique<QuietTerminal>(fd_, QuietTerminal::Mode::kKeys);
   } else {
-    tcsetattr(fd_, TCSANOW, &saved_->mode);
-    UnguardRawMode();
+    quiet_.reset();
   }
-  raw_ = raw;
 }
 
 FdSink::FdSink(int fd, bool write_through) : fd_(fd), write_through_(write_through) {}

@@ -2,10 +2,12 @@
 // receives the transcript of the screen. The terminal library is not used.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "console/frontend.h"
+#include "console/quiet_terminal.h"
 #include "console/screen.h"
 #include "console/transcript.h"
 
@@ -17,7 +19,7 @@ class ByteSource {
   // The next byte, or -1 at the end of input.
   virtual int Get() = 0;
   // True when the bytes come from a terminal (ReadKeys then turns off echo
-  // and line buffering while it reads).
+  // and line buffering while it reads, and again after a SIGCONT).
   virtual bool IsTerminal() const { return false; }
   virtual void SetRawMode(bool /*raw*/) {}
 };
@@ -60,12 +62,10 @@ class FdSource : public ByteSource {
  private:
   int fd_;
   bool terminal_;
-  bool raw_ = false;
   unsigned char buf_[65536];
   long len_ = 0;
   long pos_ = 0;
-  struct SavedTermios;
-  SavedTermios* saved_ = nullptr;
+  std::unique_ptr<QuietTerminal> quiet_;  // while ReadKeys reads
 };
 
 // Standard output or the --transcript file. Every write is checked: the

@@ -1,5 +1,8 @@
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -9,16 +12,17 @@
 #include <string>
 #include <string_view>
 
-#include "circuits/access_code.h"
+#include "circuits/access_setting.h"
+#include "circuits/set_access_code.h"
 #include "console/console.h"
 #include "console/stream_frontend.h"
 #include "console/stream_signals.h"
-#include "console/transcript.h"
 #ifdef __EMSCRIPTEN__
 #include "console/web_frontend.h"
 #else
 #include "console/terminal_frontend.h"
 #endif
+#include "console/transcript.h"
 #include "shell/program.h"
 
 #ifndef TOECALC_VERSION
@@ -32,7 +36,7 @@ namespace {
 constexpr int kUsageError = 64;
 constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript file
 constexpr int kOutputError = 74;   // EX_IOERR
-[[maybe_unused]] constexpr int kConfigError = 78;  // EX_CONFIG: a terminal that cannot show the screen
+[[maybe_unused]] constexpr int kConfigError = 78;   // EX_CONFIG: a terminal that cannot show the screen
 
 constexpr const char kUsage[] =
     "toecalc [--transcript ФАЙЛ | --help | --version | --set-access-code]";
@@ -102,7 +106,8 @@ bool OpenTranscript(const std::optional<std::string>& path, TranscriptFile& file
   return false;
 }
 
-int RunStreamMode(const std::optional<std::string>& transcript_path) {
+int RunStreamMode(const std::optional<std::string>& transcript_path,
+                  const toecalc::AccessSetting& access_code) {
   TranscriptFile file;
   if (!OpenTranscript(transcript_path, file)) return kCannotCreate;
   toecalc::CatchStreamSignals();
@@ -112,26 +117,29 @@ int RunStreamMode(const std::optional<std::string>& transcript_path) {
   toecalc::TeeSink both({&out, &copy});
   toecalc::StreamFrontend frontend(in, file.fd >= 0 ? static_cast<toecalc::ByteSink&>(both) : out);
   toecalc::Console con(frontend);
-  return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
+  return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
 }
 
 #ifdef __EMSCRIPTEN__
 // The WebAssembly build in the page: its own front end.
-int RunPageMode() {
+int RunPageMode(const toecalc::AccessSetting& access_code) {
   toecalc::WebFrontend page;
   toecalc::Console con(page);
-  const int status = toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
+  const int status =
+      toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
   toecalc::PageRunEnded(status);
   return status;
 }
 
 // Under Node.js the same build runs in stream mode.
-int Run(const std::optional<std::string>& transcript_path) {
-  if (toecalc::InWebPage()) return RunPageMode();
-  return RunStreamMode(transcript_path);
+int Run(const std::optional<std::string>& transcript_path,
+        const toecalc::AccessSetting& access_code) {
+  if (toecalc::InWebPage()) return RunPageMode(access_code);
+  return RunStreamMode(transcript_path, access_code);
 }
 #else
-int RunTerminalMode(const std::optional<std::string>& transcript_path) {
+int RunTerminalMode(const std::optional<std::string>& transcript_path,
+                    const toecalc::AccessSetting& access_code) {
   // Nothing goes to the terminal before it is known to be able to show the screen.
   if (const std::string problem = toecalc::TerminalTypeProblem(); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
@@ -148,17 +156,26 @@ int RunTerminalMode(const std::optional<std::string>& transcript_path) {
   toecalc::FdSink sink(file.fd, true);
   toecalc::Transcript transcript(sink);
   if (file.fd >= 0) con.screen().SetSink(&transcript);
-  return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con); });
+  return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
 }
 
 // Stream mode is chosen by redirection only.
-int Run(const std::optional<std::string>& transcript_path) {
+int Run(const std::optional<std::string>& transcript_path,
+        const toecalc::AccessSetting& access_code) {
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
-    return RunTerminalMode(transcript_path);
+    return RunTerminalMode(transcript_path, access_code);
   }
-  return RunStreamMode(transcript_path);
+  return RunStreamMode(transcript_path, access_code);
 }
 #endif
+
+// A run may hold the access code, typed or given, and a hash verification:
+// no core dump, and no other process of the user reading its memory.
+void KeepSecretsOutOfDumps() {
+#ifdef __linux__
+  prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+#endif
+}
 
 int UsageError(const char* wrong) {
   std::fprintf(stderr, "toecalc: неверный аргумент \"%s\"; использование: %s\n", wrong, kUsage);
@@ -167,9 +184,19 @@ int UsageError(const char* wrong) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+extern "C" char** environ;
+#endif
+
+int main(int argc, char** argv, char** envp) {
+#ifdef __EMSCRIPTEN__
+  // The WebAssembly runtime passes main no environment; environ holds it.
+  envp = environ;
+#endif
   HoldClosedStandardDescriptors();
-  if (argc == 1) return Run(std::nullopt);
+  KeepSecretsOutOfDumps();
+  const toecalc::AccessSetting access_code = toecalc::TakeAccessCodeFromEnvironment(envp);
+  if (argc == 1) return Run(std::nullopt, access_code);
   const std::string_view arg = argv[1];
   constexpr std::string_view kTranscriptEq = "--transcript=";
   if (arg == "--transcript") {
@@ -179,11 +206,11 @@ int main(int argc, char** argv) {
       return kUsageError;
     }
     if (argc > 3) return UsageError(argv[3]);
-    return Run(std::string(argv[2]));
+    return Run(std::string(argv[2]), access_code);
   }
   if (arg.starts_with(kTranscriptEq) && arg.size() > kTranscriptEq.size()) {
     if (argc > 2) return UsageError(argv[2]);
-    return Run(std::string(arg.substr(kTranscriptEq.size())));
+    return Run(std::string(arg.substr(kTranscriptEq.size())), access_code);
   }
   if (argc == 2 && arg == "--set-access-code") return toecalc::SetAccessCodeCommand();
   if (argc == 2 && arg == "--help") {

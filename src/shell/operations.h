@@ -2,6 +2,7 @@
 // the screen and never returns: it ends through FinishRun or a fault.
 #pragma once
 
+#include "circuits/access_setting.h"
 #include "console/console.h"
 #include "shell/constants.h"
 
@@ -13,6 +14,8 @@ namespace toecalc {
 [[noreturn]] void HyperbolicDialog(Console& con, const Constants& k);     // 4
 [[noreturn]] void BesselDialog(Console& con, const Constants& k);         // 5
 [[noreturn]] void DeltaStarDialog(Console& con, const Constants& k);      // 6
-[[noreturn]] void EquivalentBranchDialog(Console& con, const Constants& k);  // 7
+// 7; `access_code` as RunProgram was given it
+[[noreturn]] void EquivalentBranchDialog(Console& con, const Constants& k,
+                                         const AccessSetting& access_code);
 
 }  // namespace toecalc

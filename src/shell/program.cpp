@@ -55,7 +55,7 @@ void ShowMenu(Console& con) {
 
 }  // namespace
 
-void RunProgram(Console& con) {
+void RunProgram(Console& con, const AccessSetting& access_code) {
   for (;;) {
     con.ClearScreen();
     con.SetUpScreen();
@@ -70,7 +70,7 @@ void RunProgram(Console& con) {
     if (code == 4) HyperbolicDialog(con, k);
     if (code == 5) BesselDialog(con, k);
     if (code == 6) DeltaStarDialog(con, k);
-    if (code == 7) EquivalentBranchDialog(con, k);
+    if (code == 7) EquivalentBranchDialog(con, k, access_code);
     // Any other code starts the whole run again, without a message.
   }
 }

@@ -2,13 +2,16 @@
 
 #include <functional>
 
+#include "circuits/access_setting.h"
 #include "console/console.h"
 
 namespace toecalc {
 
 // The whole run: start, title, menu, dispatch; restarts on a code outside
 // 1-7. Never returns normally: it ends by one of the exceptions of a run.
-[[noreturn]] void RunProgram(Console& con);
+// `access_code` is the code the program was given at start (Missing: none),
+// for operation 7.
+[[noreturn]] void RunProgram(Console& con, const AccessSetting& access_code = {});
 
 // Runs `body` and turns the way it ended into the exit status:
 // 0 normal end, 1 fault stop, 2 input ran out (stream mode), 130 break key,

@@ -1,7 +1,9 @@
 // A fixture for the tests that read the access-code setting. It keeps the
 // user's real configuration out of them: a fresh XDG_CONFIG_HOME, no
 // TOECALC_ACCESS_CODE, and a shipped file of their own, all in a temporary
-// directory; both variables are put back afterwards.
+// directory; both variables are put back afterwards. The tests set
+// TOECALC_ACCESS_CODE and hand its value on (Given) as the program does
+// with what it takes from its environment at start.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "circuits/access_setting.h"
 
 namespace toecalc::testing {
 
@@ -43,6 +47,11 @@ class AccessEnvTest : public ::testing::Test {
                                 crypto_pwhash_MEMLIMIT_MIN),
               0);
     return hash;
+  }
+  // The setting the program would have taken from TOECALC_ACCESS_CODE.
+  static AccessSetting Given() {
+    const char* v = getenv("TOECALC_ACCESS_CODE");
+    return CodeSetting(v ? v : "");
   }
   std::filesystem::path user_config() const { return dir_ / "xdg" / "toecalc" / "config"; }
   void WriteUserConfig(const std::string& text) {

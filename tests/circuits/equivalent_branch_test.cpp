@@ -36,7 +36,7 @@ class EquivalentBranchTest : public testing::AccessEnvTest {
   RunResult Run(const std::string& input) {
     const std::string path = shipped();
     return RunDialogWithInput(input, [&path](Console& con, const Constants& k) {
-      EquivalentBranchDialogWith(con, k, path);
+      EquivalentBranchDialogWith(con, k, Given(), path);
     });
   }
 

@@ -13,6 +13,8 @@ extern "C" {
 #define crypto_pwhash_STRBYTES 128U
 #define crypto_pwhash_OPSLIMIT_INTERACTIVE 2ULL
 #define crypto_pwhash_MEMLIMIT_INTERACTIVE 67108864U
+#define crypto_pwhash_OPSLIMIT_MODERATE 3ULL
+#define crypto_pwhash_MEMLIMIT_MODERATE 268435456U
 
 int sodium_init(void);
 void sodium_memzero(void* pnt, size_t len);
