@@ -8,7 +8,14 @@
 #   make exhaustive FORMAT=free   every finite float through one format (or FORMAT=all)
 #   make bench      the speed figures (bench/run.sh)
 #   make package    the Debian package, in build/
+#   make web        the WebAssembly build and its page, in build-web/
+#   make bench-web  the web build's size and speed figures (bench/web.sh)
+#   make test-web   the web build's tests: stream mode under Node.js, the
+#                   comparison with the native program, the page in Chromium
 BUILD ?= build
+WEB_BUILD ?= build-web
+# Debian's emcc finds its own JavaScript tools only through this path.
+export NODE_PATH := /usr/share/nodejs
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -21,7 +28,7 @@ CONFIGURE = cmake -S . -DCMAKE_INSTALL_PREFIX=/usr
 FUZZ_TARGETS = fuzz_number_reader fuzz_formats fuzz_line_editor fuzz_program
 
 .PHONY: all deps configure build run test test-asan fuzz-smoke fuzz-build fuzz \
-        exhaustive bench package clean
+        exhaustive bench package clean web test-web bench-web
 
 all: build
 
@@ -39,7 +46,7 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory test-asan fuzz-smoke
+	@$(MAKE) --no-print-directory test-asan fuzz-smoke test-web
 
 test-asan: deps
 	@$(CONFIGURE) -B $(ASAN_BUILD) -DTOECALC_SANITIZE=address,undefined >/dev/null
@@ -58,6 +65,17 @@ fuzz-smoke: fuzz-build
 fuzz: fuzz-build
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+web: deps
+	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DTOECALC_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=/toecalc >/dev/null
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+bench-web: build web
+	bench/web.sh $(BUILD) $(WEB_BUILD)
+
+test-web: build web
+	web/tests/run.sh $(BUILD) $(WEB_BUILD)
+
 exhaustive: build
 	fuzz/formats_exhaustive.sh '$(FORMAT)' $(BUILD) $(JOBS)
 
@@ -69,4 +87,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

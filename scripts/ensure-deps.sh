@@ -30,11 +30,34 @@ packages=(
   groff-base
   dpkg-dev
   file
+  # the web build and its tests: the compiler, a browser, a monospace font
+  # with Cyrillic for the page
+  emscripten
+  chromium
+  fonts-dejavu-core
 )
+<<<<<<< HEAD
 # make bench only: the pair of the N = 127 runs (bench/numpy_solve.py)
 if [ "${1:-}" = bench ]; then
   packages+=(python3-numpy)
 fi
+=======
+# Node.js and npm: the machine may bring its own (not as Debian's packages,
+# which would conflict with it); only where there are none take Debian's.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+
+# The npm packages of the web build, as package-lock.json pins them; again
+# whenever the lock file is newer than what npm ci last installed.
+npm_ci() {
+  local root
+  root=$(cd "$(dirname "$0")/.." && pwd)
+  if [ ! -f "$root/node_modules/.package-lock.json" ] ||
+     [ "$root/package-lock.json" -nt "$root/node_modules/.package-lock.json" ]; then
+    (cd "$root" && npm ci --no-audit --no-fund)
+  fi
+}
+>>>>>>> main
 
 missing=()
 for p in "${packages[@]}"; do
@@ -42,7 +65,10 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  npm_ci
+  exit 0
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "Missing packages. Install them with:" >&2
@@ -55,3 +81,4 @@ if ! apt-get install -y --no-install-recommends "${missing[@]}"; then
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+npm_ci

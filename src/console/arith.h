@@ -76,6 +76,10 @@ void CheckDigits(bool enough, Where where = Where::current());
 // e ^ x, not range checked (the store of the result is).
 Ext Exp(Ext x);
 
+// Natural logarithm; 0 gives -infinity, a negative argument NaN (callers
+// check their arguments).
+Ext Log(Ext x);
+
 // Sine and cosine; an argument beyond 2^31 in magnitude has no significant
 // digit left and is "Illegal function call".
 Ext Sin(Ext x, Where where = Where::current());

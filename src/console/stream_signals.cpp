@@ -43,6 +43,12 @@ void CatchStreamSignals() {
 }
 
 int WaitForInputOrSignal(int fd) {
+#ifdef __EMSCRIPTEN__
+  // No signal reaches the WebAssembly build (it has no ppoll either); its
+  // read waits by itself.
+  (void)fd;
+  return 0;
+#else
   // The signals are blocked from the check until ppoll atomically lets them
   // in: one that comes in between interrupts the wait instead of being missed.
   const sigset_t ending = EndingSignalSet();
@@ -55,6 +61,7 @@ int WaitForInputOrSignal(int fd) {
   const int sig = g_noted_signal;
   sigprocmask(SIG_SETMASK, &during_wait, nullptr);
   return sig;
+#endif
 }
 
 }  // namespace toecalc

@@ -17,7 +17,11 @@
 #include "console/console.h"
 #include "console/stream_frontend.h"
 #include "console/stream_signals.h"
+#ifdef __EMSCRIPTEN__
+#include "console/web_frontend.h"
+#else
 #include "console/terminal_frontend.h"
+#endif
 #include "console/transcript.h"
 #include "shell/program.h"
 
@@ -32,7 +36,7 @@ namespace {
 constexpr int kUsageError = 64;
 constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript file
 constexpr int kOutputError = 74;   // EX_IOERR
-constexpr int kConfigError = 78;   // EX_CONFIG: a terminal that cannot show the screen
+[[maybe_unused]] constexpr int kConfigError = 78;   // EX_CONFIG: a terminal that cannot show the screen
 
 constexpr const char kUsage[] =
     "toecalc [--transcript ФАЙЛ | --help | --version | --set-access-code]";
@@ -116,6 +120,24 @@ int RunStreamMode(const std::optional<std::string>& transcript_path,
   return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
 }
 
+#ifdef __EMSCRIPTEN__
+// The WebAssembly build in the page: its own front end.
+int RunPageMode(const toecalc::AccessSetting& access_code) {
+  toecalc::WebFrontend page;
+  toecalc::Console con(page);
+  const int status =
+      toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
+  toecalc::PageRunEnded(status);
+  return status;
+}
+
+// Under Node.js the same build runs in stream mode.
+int Run(const std::optional<std::string>& transcript_path,
+        const toecalc::AccessSetting& access_code) {
+  if (toecalc::InWebPage()) return RunPageMode(access_code);
+  return RunStreamMode(transcript_path, access_code);
+}
+#else
 int RunTerminalMode(const std::optional<std::string>& transcript_path,
                     const toecalc::AccessSetting& access_code) {
   // Nothing goes to the terminal before it is known to be able to show the screen.
@@ -145,6 +167,7 @@ int Run(const std::optional<std::string>& transcript_path,
   }
   return RunStreamMode(transcript_path, access_code);
 }
+#endif
 
 // A run may hold the access code, typed or given, and a hash verification:
 // no core dump, and no other process of the user reading its memory.
@@ -161,7 +184,15 @@ int UsageError(const char* wrong) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+extern "C" char** environ;
+#endif
+
 int main(int argc, char** argv, char** envp) {
+#ifdef __EMSCRIPTEN__
+  // The WebAssembly runtime passes main no environment; environ holds it.
+  envp = environ;
+#endif
   HoldClosedStandardDescriptors();
   KeepSecretsOutOfDumps();
   const toecalc::AccessSetting access_code = toecalc::TakeAccessCodeFromEnvironment(envp);

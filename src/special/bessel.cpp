@@ -55,7 +55,7 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   // angle: the principal branch of z^v for an order that is not whole.
   Ext log_factor = 0;
   if (order != 0) {
-    log_factor = order * std::log(std::fabs(Ext(s.Z)) / 2) - std::lgamma(Ext(order) + 1);
+    log_factor = order * Log(std::fabs(Ext(s.Z)) / 2) - std::lgamma(Ext(order) + 1);
     if (GammaIsNegative(Ext(order) + 1)) negative = !negative;
   }
   const Ext angle = order * std::atan2(z_im, z_re);
@@ -63,15 +63,15 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   const Ext sum_re = static_cast<Ext>(sum.re);
   const Ext sum_im = static_cast<Ext>(sum.im);
   const Ext sum_mod = std::hypot(sum_re, sum_im);
-  const Ext log_value = log_factor + std::log(sum_mod);
-  CheckDigits(log_factor + std::log(sum.error) <=
-              std::log(kErrorShare) + std::max<Ext>(0, log_value));
+  const Ext log_value = log_factor + Log(sum_mod);
+  CheckDigits(log_factor + Log(sum.error) <=
+              Log(kErrorShare) + std::max<Ext>(0, log_value));
 
   Ext value_re = 0;
   Ext value_im = 0;
   if (log_value > kLogBelowSingles) {
     // |J| times the direction of the sum, turned by the factor's angle.
-    const Ext modulus = std::exp(log_value) * (negative ? -1 : 1);
+    const Ext modulus = Exp(log_value) * (negative ? -1 : 1);
     const Ext cos_angle = Cos(angle);
     const Ext sin_angle = Sin(angle);
     value_re = modulus * ((sum_re * cos_angle - sum_im * sin_angle) / sum_mod);

@@ -13,3 +13,4 @@ fail() { echo "FAIL: $*"; printf '%s\n' "$out" | tail -40; exit 1; }
 row="             J( 0 ) =  .8910455  e ^ j -13.16761  =  .867618  - j  .2029804"
 printf '%s\n' "$out" | grep -qxF -- "$row" || fail "missing row: $row"
 echo "ok"
+

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The web build's tests (make test-web): the stream-mode end-to-end tests
+# against the WebAssembly build under Node.js, the comparison of random
+# sessions with the native program, and the page in headless Chromium.
+# Usage: web/tests/run.sh build build-web
+set -euo pipefail
+native=$(realpath "${1:?native build dir}")/toecalc
+web=$(realpath "${2:?web build dir}")
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$root"
+
+failed=0
+passed=0
+for script in tests/e2e/*_test.sh; do
+  case $script in
+    # The terminal and the package are native only. Of the stream edges,
+    # signals, SIGPIPE and a closed stdout are Node.js's own (see
+    # web_edges below).
+    *terminal*|*install*|*tmux*|*stream_edges*) continue ;;
+  esac
+  if timeout 300 bash "$script" "$web/toecalc-node" >/tmp/toecalc-web-e2e.$$ 2>&1; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL (web) $script:"; tail -20 /tmp/toecalc-web-e2e.$$
+  fi
+done
+rm -f /tmp/toecalc-web-e2e.$$
+# The stream edges that Node.js leaves to the program: a failed write is
+# status 74 with one line naming the error, as natively.
+for cmd in '"$web/toecalc-node" >/dev/full' '"$web/toecalc-node" --help >/dev/full'; do
+  status=0
+  printf '\n1\n2\n3\n4\n1\n\n' >/tmp/toecalc-web-in.$$
+  eval "$cmd" </tmp/toecalc-web-in.$$ 2>/tmp/toecalc-web-err.$$ || status=$?
+  if [ "$status" -eq 74 ] && [ "$(wc -l </tmp/toecalc-web-err.$$)" -eq 1 ] &&
+     grep -q '^toecalc: ошибка записи: No space left on device' /tmp/toecalc-web-err.$$; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL (web) $cmd: status $status, stderr: $(cat /tmp/toecalc-web-err.$$)"
+  fi
+done
+rm -f /tmp/toecalc-web-err.$$ /tmp/toecalc-web-in.$$
+echo "web stream e2e: $passed passed, $failed failed"
+[ "$failed" -eq 0 ] || exit 1
+
+# The number formats against their reference model in this build's
+# arithmetic: 16 ranges of 65,536 floats spread over all the bit patterns
+# (both signs, every size from denormals to the largest).
+for part in $(seq 123 4096 65535); do
+  node "$web/formats_exhaustive.js" all "$part" 65536 | tail -n 1
+done
+
+node web/tests/compare.js "$native" "$web/toecalc.js" "${TOECALC_COMPARE_SESSIONS:-2000}"
+
+TOECALC_NATIVE=$native TOECALC_WEB=$web node --test --test-concurrency=1 web/tests/

@@ -1,0 +1,199 @@
+// Shared pieces of the web build's tests: the native program's transcript,
+// the page in Chromium, a local static server and a small PNG reader.
+'use strict';
+const {spawnSync} = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+
+const ROOT = path.resolve(__dirname, '../..');
+const NATIVE = path.resolve(process.env.TOECALC_NATIVE || path.join(ROOT, 'build/toecalc'));
+const WEB = path.resolve(process.env.TOECALC_WEB || path.join(ROOT, 'build-web'));
+
+// A session is a list of steps: a string is a line typed and ended by
+// Enter, {keys} are keys typed without Enter (the access code).
+function streamInput(steps) {
+  return steps.map((s) => (typeof s === 'string' ? s : s.keys) + '\n').join('');
+}
+
+function runNative(steps, env = {}) {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'toecalc-native-'));
+  const r = spawnSync(NATIVE, [], {
+    input: streamInput(steps),
+    env: {PATH: process.env.PATH, HOME: home, XDG_CONFIG_HOME: home, ...env},
+  });
+  fs.rmSync(home, {recursive: true, force: true});
+  return {out: r.stdout.toString('utf8'), status: r.status};
+}
+
+// The last screen of a stream-mode transcript (it ends with the screen as it
+// was when the input ran out), rows without trailing blanks.
+function lastScreen(transcript) {
+  const pages = transcript.split('\f\n').filter((p) => p !== '');
+  return trimScreen(pages[pages.length - 1].split('\n'));
+}
+
+function trimScreen(rows) {
+  const out = rows.map((r) => r.replace(/ +$/, ''));
+  while (out.length && out[out.length - 1] === '') out.pop();
+  return out;
+}
+
+// --- the page ---------------------------------------------------------------
+
+async function launch() {
+  const {chromium} = require('playwright-core');
+  return chromium.launch({executablePath: '/usr/bin/chromium',
+                          args: ['--no-sandbox', '--allow-file-access-from-files']});
+}
+
+async function waitIdle(page) {
+  await page.waitForFunction(() => {
+    const s = window.toecalcStats;
+    return s && ((s.running && s.idle) || (!s.running && s.runs > 0));
+  }, null, {timeout: 20000});
+}
+
+async function openPage(browser, url, viewport = {width: 1280, height: 800}) {
+  const context = await browser.newContext({viewport});
+  const page = await context.newPage();
+  const requests = [];
+  page.on('request', (r) => requests.push(r.url()));
+  await page.goto(url);
+  await waitIdle(page);
+  return {page, context, requests};
+}
+
+async function type(page, steps) {
+  for (const s of steps) {
+    if (typeof s === 'string') {
+      if (s) await page.keyboard.type(s);
+      await page.keyboard.press('Enter');
+    } else {
+      await page.keyboard.type(s.keys);
+    }
+    await waitIdle(page);
+  }
+}
+
+async function screenRows(page) {
+  return page.$$eval('#screen > *', (rows) => rows.map((r) => r.textContent));
+}
+
+// --- a copy of the page with another configuration --------------------------
+
+// build-web/ copied into a fresh folder; `builtin` replaces the built-in
+// configuration, `served` is written as toecalc.conf beside the page.
+function pageCopy({builtin, served} = {}) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'toecalc-page-'));
+  for (const f of ['index.html', 'toecalc.js', 'sodium.js', 'toecalc.conf']) {
+    fs.copyFileSync(path.join(WEB, f), path.join(dir, f));
+  }
+  if (builtin !== undefined) {
+    const html = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
+    const replaced = html.replace(/var TOECALC_BUILTIN_CONFIG = .*;/,
+                                  () => 'var TOECALC_BUILTIN_CONFIG = ' + JSON.stringify(builtin) + ';');
+    if (replaced === html) throw new Error('no built-in configuration in index.html');
+    fs.writeFileSync(path.join(dir, 'index.html'), replaced);
+  }
+  if (served !== undefined) fs.writeFileSync(path.join(dir, 'toecalc.conf'), served);
+  return dir;
+}
+
+// libsodium's hash of a code, as `toecalc --set-access-code` stores it.
+async function hashOf(code) {
+  const s = require('libsodium-sumo');
+  await s.ready;
+  s._sodium_init();
+  const bytes = Buffer.from(code, 'utf8');
+  const p = s._malloc(bytes.length);
+  const out = s._malloc(128);
+  s.HEAPU8.set(bytes, p);
+  if (s._crypto_pwhash_str(out, p, bytes.length, 0, 2, 0, 64 * 1024 * 1024) !== 0) {
+    throw new Error('hashing failed');
+  }
+  const hash = s.UTF8ToString(out);
+  s._free(p);
+  s._free(out);
+  return `access_code_hash = ${hash}\n`;
+}
+
+// A static server on 127.0.0.1 for one folder.
+function serve(dir) {
+  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
+                 '.conf': 'text/plain; charset=utf-8'};
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(dir, name === '/' ? 'index.html' : path.normalize(name));
+    if (!file.startsWith(dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({url: `http://127.0.0.1:${server.address().port}/`,
+               close: () => new Promise((r) => server.close(r))});
+    });
+  });
+}
+
+// --- PNG (8-bit RGB or RGBA, as Chromium writes them) -------------------------
+
+function readPng(buf) {
+  let pos = 8;
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  const data = [];
+  while (pos < buf.length) {
+    const len = buf.readUInt32BE(pos);
+    const type = buf.toString('latin1', pos + 4, pos + 8);
+    const body = buf.subarray(pos + 8, pos + 8 + len);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || (body[9] !== 2 && body[9] !== 6)) throw new Error('PNG format');
+      channels = body[9] === 6 ? 4 : 3;
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    pos += 12 + len;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const px = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? px[y * stride + x - channels] : 0;
+      const b = y > 0 ? px[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? px[(y - 1) * stride + x - channels] : 0;
+      let v = line[x];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c;
+        const pa = Math.abs(p - a);
+        const pb = Math.abs(p - b);
+        const pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      px[y * stride + x] = v & 255;
+    }
+  }
+  return {width, height, pixel: (x, y) => {
+    const i = y * stride + x * channels;
+    return [px[i], px[i + 1], px[i + 2]];
+  }};
+}
+
+module.exports = {ROOT, NATIVE, WEB, streamInput, runNative, lastScreen, trimScreen, launch,
+                  waitIdle, openPage, type, screenRows, pageCopy, hashOf, serve, readPng};
