@@ -36,12 +36,11 @@ packages=(
   chromium
   fonts-dejavu-core
 )
-<<<<<<< HEAD
 # make bench only: the pair of the N = 127 runs (bench/numpy_solve.py)
 if [ "${1:-}" = bench ]; then
   packages+=(python3-numpy)
 fi
-=======
+
 # Node.js and npm: the machine may bring its own (not as Debian's packages,
 # which would conflict with it); only where there are none take Debian's.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
@@ -57,7 +56,6 @@ npm_ci() {
     (cd "$root" && npm ci --no-audit --no-fund)
   fi
 }
->>>>>>> main
 
 missing=()
 for p in "${packages[@]}"; do
