@@ -35,7 +35,6 @@ namespace {
 // already means that the input of a stream-mode run ran out.
 constexpr int kUsageError = 64;
 constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript file
-constexpr int kOutputError = 74;   // EX_IOERR
 [[maybe_unused]] constexpr int kConfigError = 78;   // EX_CONFIG: a terminal that cannot show the screen
 
 constexpr const char kUsage[] =
@@ -71,8 +70,7 @@ void PrintHelp() {
 // --help and --version: a failed write is a failure too.
 int FinishPrinting() {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-  std::fprintf(stderr, "toecalc: ошибка записи: %s\n", std::strerror(errno));
-  return kOutputError;
+  return toecalc::ReportOutputFailed(errno);
 }
 
 // A standard descriptor that came closed gets /dev/null opened read-only in

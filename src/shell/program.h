@@ -20,4 +20,8 @@ namespace toecalc {
 // standard error tells why the run ended, where the screen no longer does.
 int RunGuarded(Console& con, const std::function<void()>& body);
 
+// A write that failed with `error` (an errno value): its line on standard
+// error; returns the exit status for it, 74 (EX_IOERR).
+int ReportOutputFailed(int error);
+
 }  // namespace toecalc

@@ -13,7 +13,7 @@ namespace toecalc {
 
 namespace {
 
-// EX_IOERR: the transcript (or the screen) could not be written.
+// EX_IOERR: the screen, the transcript or standard output could not be written.
 constexpr int kOutputFailedStatus = 74;
 
 struct Outcome {
@@ -84,9 +84,13 @@ int RunGuarded(Console& con, const std::function<void()>& body) {
     return outcome.status;
   } catch (const OutputFailed& failed) {
     con.Abandon();
-    std::fprintf(stderr, "toecalc: ошибка записи: %s\n", std::strerror(failed.error));
-    return kOutputFailedStatus;
+    return ReportOutputFailed(failed.error);
   }
+}
+
+int ReportOutputFailed(int error) {
+  std::fprintf(stderr, "toecalc: ошибка записи: %s\n", std::strerror(error));
+  return kOutputFailedStatus;
 }
 
 }  // namespace toecalc
