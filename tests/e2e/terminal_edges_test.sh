@@ -29,6 +29,18 @@ finish() {
   echo "ok: $TARGET (status $1)"
 }
 
+# type_steps "KEYS|SHOWN"...: sends each KEYS to the session and waits until
+# the pane shows SHOWN.
+type_steps() {
+  local step keys shown
+  for step in "$@"; do
+    IFS='|' read -r keys shown <<<"$step"
+    # shellcheck disable=SC2086
+    tmx send-keys -t "$TARGET" $keys
+    wait_for "$shown"
+  done
+}
+
 # --- Typing on while the window is too small: at the menu 4, then in an
 # 80x24 window Backspace, 1 and Enter: operation 1 starts unseen.
 start blind 80 30
@@ -66,13 +78,8 @@ same_as_stream() {
 # A normal end: 3 + j4 to exponential form, stop, the last Enter.
 start normal 80 30 --transcript "$WORK/normal.txt"
 wait_for "$TITLE"
-for step in "Enter|$MENU" "1 Enter|КОД опеpации" "2 Enter|Re(Z) =" "3 Enter|Im(Z) =" \
-            "4 Enter|Для прекращения работы"; do
-  IFS='|' read -r keys shown <<<"$step"
-  # shellcheck disable=SC2086
-  tmx send-keys -t normal $keys
-  wait_for "$shown"
-done
+type_steps "Enter|$MENU" "1 Enter|КОД опеpации" "2 Enter|Re(Z) =" "3 Enter|Im(Z) =" \
+           "4 Enter|Для прекращения работы"
 tmx send-keys -t normal 1 Enter
 wait_for_re '^ {37}\? ?$'
 tmx send-keys -t normal Enter
@@ -83,13 +90,8 @@ same_as_stream normal $'\n1\n2\n3\n4\n1\n\n'
 # the report row, as in stream mode; the reason is on the pane afterwards.
 start fault 80 30 --transcript "$WORK/fault.txt"
 wait_for "$TITLE"
-for step in "Enter|$MENU" "2 Enter|N=" "1 Enter|A( 1  1 )=" "0 Enter|B( 1 )=" \
-            "1 Enter|Hit any key to return to system"; do
-  IFS='|' read -r keys shown <<<"$step"
-  # shellcheck disable=SC2086
-  tmx send-keys -t fault $keys
-  wait_for "$shown"
-done
+type_steps "Enter|$MENU" "2 Enter|N=" "1 Enter|A( 1  1 )=" "0 Enter|B( 1 )=" \
+           "1 Enter|Hit any key to return to system"
 finish 1 x
 # The line may wrap: joined rows, scrolled-off ones included.
 tmx capture-pane -p -J -S - -t fault |
