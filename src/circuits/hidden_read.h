@@ -13,9 +13,9 @@ enum class LineRead { kLine, kEnded, kTooLong };
 // Far more than three characters of UTF-8 and a line end take.
 constexpr std::size_t kMaxCodeLine = 64;
 
-// One line without its line end (LF, or CR LF). Reads no more than
-// kMaxCodeLine + 1 bytes, so an endless input (/dev/zero) is refused
-// instead of filling memory.
+// One line without its line end (LF, or CR LF). Holds no more than
+// kMaxCodeLine + 1 bytes and stops at the byte after them (kTooLong), so
+// an endless input (/dev/zero) is refused instead of filling memory.
 LineRead ReadCodeLine(std::istream& in, std::string& line);
 
 // The same from standard input after `prompt` on standard error; at a
