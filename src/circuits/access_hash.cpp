@@ -77,4 +77,13 @@ bool HashNewCode(std::string_view code, std::string& hash) {
   return true;
 }
 
+HashVerdict VerifyCode(const std::string& hash, std::string_view typed) {
+  if (SodiumReady() &&
+      crypto_pwhash_str_verify(hash.c_str(), typed.data(), typed.size()) == 0) {
+    return HashVerdict::kMatch;
+  }
+  // libsodium answers a failed allocation as it answers a wrong code.
+  return HashMemoryAvailable(hash) ? HashVerdict::kNoMatch : HashVerdict::kNoMemory;
+}
+
 }  // namespace toecalc
