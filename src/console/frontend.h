@@ -14,6 +14,7 @@ struct ProgramEnd {  // EndProgram: the normal end
 struct BreakKey {};     // Ctrl+C while a line is typed
 struct InputEnded {};   // stream mode: input ran out while the program waited
 struct SignalEnd {      // SIGINT, SIGTERM or SIGHUP asked the run to end
+                        // (at the terminal SIGQUIT too)
   int signal;
 };
 struct OutputFailed {   // the transcript or the screen could not be written
@@ -30,7 +31,7 @@ class Frontend {
   // Reads one typed line at the cursor. The text is echoed onto the screen
   // as typing shows it (see echo.h); on return the cursor is in column 1 of
   // the row after the last row holding the prompt and the typed text.
-  // Throws BreakKey or InputEnded.
+  // Throws BreakKey, InputEnded, SignalEnd or OutputFailed.
   virtual std::u32string ReadLine() = 0;
 
   // Waits for n key presses without echo; returns their characters.

@@ -23,8 +23,6 @@ class QuietTerminal {
   QuietTerminal(const QuietTerminal&) = delete;
   QuietTerminal& operator=(const QuietTerminal&) = delete;
 
-  bool active() const { return active_; }
-
  private:
   bool active_ = false;
 };

@@ -12,7 +12,8 @@ namespace toecalc {
 
 class Screen;
 
-// Told what leaves the screen, for the stream-mode transcript.
+// Told what leaves the screen, for the transcript (stream mode's output, the
+// --transcript file).
 class ScreenSink {
  public:
   virtual ~ScreenSink() = default;

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "console/echo.h"
 #include "console/line_editor.h"
@@ -138,8 +137,8 @@ void FdSink::Write(std::string_view bytes) {
     WriteOut(bytes);
     return;
   }
-  // The whole buffer at once: growing it by doubling at every flush would
-  // copy the transcript about twice over.
+  // The whole buffer at the first write, kept across flushes: growing it by
+  // doubling would copy the transcript about twice over.
   if (buffer_.capacity() < kBuffer) buffer_.reserve(kBuffer + Screen::kCols * 4 + 1);
   buffer_.append(bytes);
   if (buffer_.size() >= kBuffer) Flush();
@@ -147,9 +146,8 @@ void FdSink::Write(std::string_view bytes) {
 
 void FdSink::Flush() {
   if (failed_ || buffer_.empty()) return;
-  std::string pending;
-  pending.swap(buffer_);
-  WriteOut(pending);
+  WriteOut(buffer_);  // a failure leaves the bytes, which nothing writes again
+  buffer_.clear();
 }
 
 void FdSink::WriteOut(std::string_view bytes) {

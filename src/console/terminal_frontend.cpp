@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -55,13 +56,6 @@ void OnTerminatingSignal(int sig) {
   g_pending_signal = sig;
 }
 
-int AppendToEmergency(int ch) {
-  if (g_emergency.length < sizeof g_emergency.bytes) {
-    g_emergency.bytes[g_emergency.length++] = static_cast<char>(ch);
-  }
-  return ch;
-}
-
 bool HasCapability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
   return value != nullptr && value != reinterpret_cast<char*>(-1);
@@ -70,19 +64,6 @@ bool HasCapability(const char* name) {
 // A terminal without an alternate screen would keep the last screen, in the
 // program's colours, below the shell prompt: it is left cleared instead.
 bool HasAlternateScreen() { return HasCapability("smcup") && HasCapability("rmcup"); }
-const char* LeaveScreenCapability() { return HasAlternateScreen() ? "rmcup" : "clear"; }
-
-// Attributes and palette off, cursor shown, keypad mode off, main screen
-// back (or the screen cleared): what End sends, expanded now while that is
-// still safe.
-void PrepareEmergencyRestore(const termios& shell_modes) {
-  g_emergency.shell_modes = shell_modes;
-  g_emergency.length = 0;
-  for (const char* cap : {"sgr0", "op", "oc", "cnorm", "rmkx", LeaveScreenCapability()}) {
-    if (HasCapability(cap)) tputs(tigetstr(const_cast<char*>(cap)), 1, AppendToEmergency);
-  }
-  g_emergency.armed = 1;
-}
 
 // Bytes straight to the terminal, outside the library's output (which is
 // flushed, or ended, before this is called).
@@ -110,6 +91,19 @@ std::string Expanded(const char* cap) {
   tputs(tigetstr(const_cast<char*>(cap)), 1, AppendToExpanding);
   g_expanding = nullptr;
   return bytes;
+}
+
+// Attributes and palette off, cursor shown, keypad mode off, main screen
+// back (or the screen cleared): what End sends, expanded now while that is
+// still safe.
+void PrepareEmergencyRestore(const termios& shell_modes, bool alternate_screen) {
+  g_emergency.shell_modes = shell_modes;
+  const char* leave = alternate_screen ? "rmcup" : "clear";
+  std::string bytes;
+  for (const char* cap : {"sgr0", "op", "oc", "cnorm", "rmkx", leave}) bytes += Expanded(cap);
+  g_emergency.length = std::min(bytes.size(), sizeof g_emergency.bytes);
+  std::memcpy(g_emergency.bytes, bytes.data(), g_emergency.length);
+  g_emergency.armed = 1;
 }
 
 // The standard window-size request (rows, columns), which many terminal
@@ -244,7 +238,7 @@ class TerminalFrontend final : public KeyFrontend {
     curs_set(1);
     alternate_screen_ = HasAlternateScreen();
     SetUpColours();
-    if (shell_modes != nullptr) PrepareEmergencyRestore(*shell_modes);
+    if (shell_modes != nullptr) PrepareEmergencyRestore(*shell_modes, alternate_screen_);
     InstallSignalHandlers();
     g_live = this;
     CheckSize();
