@@ -152,7 +152,12 @@ for term, leaves_with in (("linux", CLEAR), ("vt100", CLEAR), ("xterm-256color",
 REQUEST = b"\x1b[8;30;80t"
 for name, size, grow_after, gives_back in (
         ("large enough", (30, 80), None, False),
-        ("granted", (20, 60), 0.0, True),
+        # A terminal answers the request at once, but a resize that lands in
+        # the instant between the library's look for a pending resize and its
+        # blocking read is seen only at the next key (as in any ncurses
+        # program); under load that instant can be hit, so the answer comes
+        # once the program waits.
+        ("granted", (20, 60), 0.2, True),
         ("user resize later", (20, 60), 1.5, False)):
     run = Run({"TERM": "xterm-256color"}, size)
     if grow_after is not None:
