@@ -194,17 +194,16 @@
       sendKey(kinds[e.inputType]);
     }
   });
+  // What the input element holds is typed, and the element emptied again.
+  function typeKeysValue() {
+    var text = keysEl.value;
+    keysEl.value = '';
+    if (text) typeText(text);
+  }
   keysEl.addEventListener('input', function (e) {
-    if (e.isComposing) return;
-    var text = keysEl.value;
-    keysEl.value = '';
-    if (text) typeText(text);
+    if (!e.isComposing) typeKeysValue();
   });
-  keysEl.addEventListener('compositionend', function () {
-    var text = keysEl.value;
-    keysEl.value = '';
-    if (text) typeText(text);
-  });
+  keysEl.addEventListener('compositionend', typeKeysValue);
 
   // Pasted text is typed, line ends as Enter.
   document.addEventListener('paste', function (e) {
