@@ -276,6 +276,8 @@
     var input = new TextEncoder().encode(session.join(''));
     var chunks = [];
     return new Promise(function (resolve) {
+      // Whatever the run wrote, however it ended.
+      function done() { resolve(new Blob(chunks, {type: 'text/plain;charset=utf-8'})); }
       createToecalc({
         toecalcStdin: input,
         toecalcStdout: function (bytes) { chunks.push(bytes); },
@@ -284,8 +286,8 @@
         toecalcSodium: sodium,
         print: function () {},
         printErr: function () {},
-        onExit: function () { resolve(new Blob(chunks, {type: 'text/plain;charset=utf-8'})); },
-        onAbort: function () { resolve(new Blob(chunks, {type: 'text/plain;charset=utf-8'})); },
+        onExit: done,
+        onAbort: done,
       });
     });
   }
