@@ -6,6 +6,7 @@
 
   var ROWS = 30;
   var COLS = 80;
+  var LINE_HEIGHT = 1.25;  // of a row, in ems: #grid's line-height (index.html)
   // Key kinds in the order of KeyKind (src/console/key_frontend.h).
   var K = {char: 0, enter: 1, backspace: 2, del: 3, left: 4, right: 5, home: 6, end: 7,
            insert: 8, brk: 9, other: 10};
@@ -98,7 +99,7 @@
 
   function placeCursor(row, col) {
     var style = getComputedStyle(grid);
-    var lineHeight = parseFloat(style.fontSize) * 1.25;
+    var lineHeight = parseFloat(style.fontSize) * LINE_HEIGHT;
     var top = (row - 1) * lineHeight;
     var left = (col - 1) * cellWidth();
     cursorEl.style.top = (top + lineHeight - cursorEl.offsetHeight - 1) + 'px';
@@ -314,7 +315,7 @@
   function fit() {
     grid.style.fontSize = '100px';
     var w = rowEls[0].getBoundingClientRect().width / 100;   // per 1px of font
-    var h = 30 * 1.25;
+    var h = ROWS * LINE_HEIGHT;
     var below = document.getElementById('below').getBoundingClientRect().height + 16;
     var size = Math.min((document.documentElement.clientWidth - 8) / w,
                         (window.innerHeight - below) / h);
