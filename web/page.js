@@ -6,6 +6,7 @@
 
   var ROWS = 30;
   var COLS = 80;
+  var LINE_HEIGHT = 1.25;  // of a row, in ems: #grid's line-height (index.html)
   // Key kinds in the order of KeyKind (src/console/key_frontend.h).
   var K = {char: 0, enter: 1, backspace: 2, del: 3, left: 4, right: 5, home: 6, end: 7,
            insert: 8, brk: 9, other: 10};
@@ -98,7 +99,7 @@
 
   function placeCursor(row, col) {
     var style = getComputedStyle(grid);
-    var lineHeight = parseFloat(style.fontSize) * 1.25;
+    var lineHeight = parseFloat(style.fontSize) * LINE_HEIGHT;
     var top = (row - 1) * lineHeight;
     var left = (col - 1) * cellWidth();
     cursorEl.style.top = (top + lineHeight - cursorEl.offsetHeight - 1) + 'px';
@@ -194,17 +195,16 @@
       sendKey(kinds[e.inputType]);
     }
   });
+  // What the input element holds is typed, and the element emptied again.
+  function typeKeysValue() {
+    var text = keysEl.value;
+    keysEl.value = '';
+    if (text) typeText(text);
+  }
   keysEl.addEventListener('input', function (e) {
-    if (e.isComposing) return;
-    var text = keysEl.value;
-    keysEl.value = '';
-    if (text) typeText(text);
+    if (!e.isComposing) typeKeysValue();
   });
-  keysEl.addEventListener('compositionend', function () {
-    var text = keysEl.value;
-    keysEl.value = '';
-    if (text) typeText(text);
-  });
+  keysEl.addEventListener('compositionend', typeKeysValue);
 
   // Pasted text is typed, line ends as Enter.
   document.addEventListener('paste', function (e) {
@@ -277,6 +277,8 @@
     var input = new TextEncoder().encode(session.join(''));
     var chunks = [];
     return new Promise(function (resolve) {
+      // Whatever the run wrote, however it ended.
+      function done() { resolve(new Blob(chunks, {type: 'text/plain;charset=utf-8'})); }
       createToecalc({
         toecalcStdin: input,
         toecalcStdout: function (bytes) { chunks.push(bytes); },
@@ -285,8 +287,8 @@
         toecalcSodium: sodium,
         print: function () {},
         printErr: function () {},
-        onExit: function () { resolve(new Blob(chunks, {type: 'text/plain;charset=utf-8'})); },
-        onAbort: function () { resolve(new Blob(chunks, {type: 'text/plain;charset=utf-8'})); },
+        onExit: done,
+        onAbort: done,
       });
     });
   }
@@ -313,7 +315,7 @@
   function fit() {
     grid.style.fontSize = '100px';
     var w = rowEls[0].getBoundingClientRect().width / 100;   // per 1px of font
-    var h = 30 * 1.25;
+    var h = ROWS * LINE_HEIGHT;
     var below = document.getElementById('below').getBoundingClientRect().height + 16;
     var size = Math.min((document.documentElement.clientWidth - 8) / w,
                         (window.innerHeight - below) / h);

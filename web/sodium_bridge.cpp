@@ -3,7 +3,7 @@
 // wiped and freed after it.
 #include <emscripten/emscripten.h>
 
-#include <cstdint>
+#include <cstring>
 
 #include "sodium.h"
 
@@ -50,11 +50,7 @@ EM_JS(int, toecalc_sodium_init, (), {
   return s ? s._sodium_init() : -1;
 });
 
-int Length(const char* s) {
-  int n = 0;
-  while (s[n] != '\0') ++n;
-  return n;
-}
+int Length(const char* s) { return static_cast<int>(std::strlen(s)); }
 
 }  // namespace
 

@@ -1,10 +1,9 @@
 # Compile settings of the WebAssembly build, before any target is made.
 
-# Emscripten's clang 14 lacks <source_location>; the fuzz build's stand-in
-# serves here too. Exceptions are JavaScript-based, which works together
-# with Asyncify.
-add_compile_options(-fexceptions
-                    -include ${PROJECT_SOURCE_DIR}/fuzz/source_location_compat.h)
+# Emscripten's clang 14 lacks <source_location>: web/compat has one, the
+# fuzz build's stand-in. Exceptions are JavaScript-based, which works
+# together with Asyncify.
+add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/web/compat)
 

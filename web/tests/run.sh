@@ -14,8 +14,8 @@ passed=0
 for script in tests/e2e/*_test.sh; do
   case $script in
     # The terminal and the package are native only. Of the stream edges,
-    # signals, SIGPIPE and a closed stdout are Node.js's own (see
-    # web_edges below).
+    # signals, SIGPIPE and a closed stdout are Node.js's own (the failed
+    # writes are tested below).
     *terminal*|*install*|*tmux*|*stream_edges*) continue ;;
   esac
   if timeout 300 bash "$script" "$web/toecalc-node" >/tmp/toecalc-web-e2e.$$ 2>&1; then
