@@ -170,7 +170,10 @@ def check_environment(env):
                     environ = f.read()
             except PermissionError:
                 break  # not dumpable: no other process of the user reads it
-            gone = b"k7Q" not in environ and b"TOECALC_ACCESS_CODE" not in environ
+            # Read while the process is still being exec'd, the environment
+            # comes back empty: that is not the program's doing yet.
+            gone = environ != b"" and b"k7Q" not in environ and \
+                b"TOECALC_ACCESS_CODE" not in environ
             if gone or time.monotonic() > deadline:
                 check(gone, "the code stays in /proc/PID/environ")
                 break
