@@ -22,4 +22,5 @@ done
 printf '  %-14s %9d bytes, gzip -9 %8d\n' "together" "$total" "$gz"
 
 echo "== 2-4. page timings and the stream run under Node.js"
-node "$here/web.js" "$native" "$web"
+# The page copies served over HTTP come from the same folder.
+TOECALC_WEB="$web" node "$here/web.js" "$native" "$web"
