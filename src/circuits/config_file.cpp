@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "console/fd_io.h"
+
 namespace toecalc {
 namespace {
 
@@ -32,32 +34,13 @@ std::string SystemError(const char* what, int err) {
   return std::string(what) + ": " + std::strerror(err);
 }
 
-// Closes the descriptor on every way out.
-struct Fd {
-  int fd;
-  ~Fd() {
-    if (fd >= 0) close(fd);
-  }
-};
-
-bool WriteAll(int fd, const std::string& content) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t n = write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 ConfigText ReadConfigFile(const std::string& path) {
   if (path.empty()) return {};
   // O_NONBLOCK: opening a FIFO or a serial line must not wait for the other
   // end; nothing but a regular file is read below.
-  const Fd file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  const UniqueFd file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
   if (file.fd < 0) {
     if (errno == ENOENT) return {};
     return Unusable(SystemError("не открывается", errno));
@@ -111,7 +94,7 @@ bool ReplaceConfigFile(const std::string& path, const std::string& content,
     error = "не удалось записать " + path;
     return false;
   }
-  bool ok = fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, content) && fsync(fd) == 0;
+  bool ok = fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, content) == 0 && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
   ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {

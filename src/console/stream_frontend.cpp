@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "console/echo.h"
+#include "console/fd_io.h"
 #include "console/line_editor.h"
 #include "console/quiet_terminal.h"
 #include "console/stream_signals.h"
@@ -151,14 +152,9 @@ void FdSink::Flush() {
 }
 
 void FdSink::WriteOut(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = write(fd_, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;  // a noted signal; the rest still goes out
-    if (put <= 0) {
-      failed_ = true;
-      throw OutputFailed{put < 0 ? errno : EIO};
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
+  if (const int error = WriteAll(fd_, bytes); error != 0) {
+    failed_ = true;
+    throw OutputFailed{error};
   }
 }
 

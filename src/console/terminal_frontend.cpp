@@ -23,6 +23,7 @@
 #include <exception>
 #include <string>
 
+#include "console/fd_io.h"
 #include "console/key_frontend.h"
 
 // Last: it defines a macro for every terminfo capability name.
@@ -67,15 +68,8 @@ bool HasAlternateScreen() { return HasCapability("smcup") && HasCapability("rmcu
 
 // Bytes straight to the terminal, outside the library's output (which is
 // flushed, or ended, before this is called).
-void SendToTerminal(const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // the terminal is gone: nothing more to give back
-    done += static_cast<std::size_t>(n);
-  }
-}
+// A failure means the terminal is gone: nothing more to give back.
+void SendToTerminal(const std::string& bytes) { WriteAll(STDOUT_FILENO, bytes); }
 
 std::string* g_expanding = nullptr;
 int AppendToExpanding(int ch) {

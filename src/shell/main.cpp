@@ -15,6 +15,7 @@
 #include "circuits/access_setting.h"
 #include "circuits/set_access_code.h"
 #include "console/console.h"
+#include "console/fd_io.h"
 #include "console/stream_frontend.h"
 #include "console/stream_signals.h"
 #ifdef __EMSCRIPTEN__
@@ -88,14 +89,7 @@ void HoldClosedStandardDescriptors() {
 }
 
 // The --transcript file, created or truncated, with the usual umask.
-struct TranscriptFile {
-  int fd = -1;
-  ~TranscriptFile() {
-    if (fd >= 0) close(fd);
-  }
-};
-
-bool OpenTranscript(const std::optional<std::string>& path, TranscriptFile& file) {
+bool OpenTranscript(const std::optional<std::string>& path, toecalc::UniqueFd& file) {
   if (!path) return true;
   file.fd = open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (file.fd >= 0) return true;
@@ -106,7 +100,7 @@ bool OpenTranscript(const std::optional<std::string>& path, TranscriptFile& file
 
 int RunStreamMode(const std::optional<std::string>& transcript_path,
                   const toecalc::AccessSetting& access_code) {
-  TranscriptFile file;
+  toecalc::UniqueFd file;
   if (!OpenTranscript(transcript_path, file)) return kCannotCreate;
   toecalc::CatchStreamSignals();
   toecalc::FdSource in(STDIN_FILENO);
@@ -143,7 +137,7 @@ int RunTerminalMode(const std::optional<std::string>& transcript_path,
     std::fprintf(stderr, "%s\n", problem.c_str());
     return kConfigError;
   }
-  TranscriptFile file;
+  toecalc::UniqueFd file;
   if (!OpenTranscript(transcript_path, file)) return kCannotCreate;
   std::unique_ptr<toecalc::Frontend> terminal = toecalc::OpenTerminalFrontend();
   if (!terminal) {
