@@ -129,13 +129,20 @@ def stream_mode_key_read(work):
     print("ok: stream mode key read hidden after SIGTSTP/SIGCONT")
 
 
-def set_access_code(work):
-    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "xdg"))
+def start_set_access_code(xdg):
+    """--set-access-code in a shell, with its configuration under `xdg`,
+    waiting at the first hidden prompt."""
+    env = dict(os.environ, XDG_CONFIG_HOME=xdg)
     env.pop("TOECALC_ACCESS_CODE", None)
     child, tty = start_shell(env)
     run_in_shell(child, f'"{BIN}" --set-access-code')
     child.expect("Новый код доступа")
     wait_until("echo off", lambda: "-echo" in stty(tty))
+    return child, tty
+
+
+def set_access_code(work):
+    child, tty = start_set_access_code(os.path.join(work, "xdg"))
     stop_and_continue(child, tty)
     child.send(CODE + "\r")
     child.expect("Повторите код доступа: ")
@@ -165,12 +172,7 @@ def signals_end_hidden_reads(work):
     os.kill(program, 15)
     finish_shell(child, "SIGTERM at the key read", 143)
 
-    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "xdg-break"))
-    env.pop("TOECALC_ACCESS_CODE", None)
-    child, tty = start_shell(env)
-    run_in_shell(child, f'"{BIN}" --set-access-code')
-    child.expect("Новый код доступа")
-    wait_until("echo off", lambda: "-echo" in stty(tty))
+    child, _ = start_set_access_code(os.path.join(work, "xdg-break"))
     child.send("k\x03")
     finish_shell(child, "Ctrl+C at the hidden prompt", 130)
     if os.path.exists(os.path.join(work, "xdg-break")):
