@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/fault.h"
+#include "numbers/fault.h"
 #include "shell/constants.h"
 #include "special/bessel.h"
 

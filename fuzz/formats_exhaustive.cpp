@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "console/formats.h"
+#include "numbers/formats.h"
 #include "support/format_reference.h"
 
 namespace ref = toecalc::reference;

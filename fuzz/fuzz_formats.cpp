@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/formats.h"
+#include "numbers/formats.h"
 #include "support/format_reference.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/key_frontend.h"
+#include "frontends/key_frontend.h"
 #include "console/line_editor.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/number_reader.h"
+#include "numbers/number_reader.h"
 #include "console/utf8.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "circuits/access_setting.h"
+#include "access/access_setting.h"
 #include "console/console.h"
-#include "console/stream_frontend.h"
+#include "frontends/stream_frontend.h"
 #include "console/utf8.h"
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The page's side of the web front end (src/console/web_frontend.cpp): it
+// The page's side of the web front end (src/frontends/web_frontend.cpp): it
 // draws the cells it is given and turns browser events into keys. All of the
 // program's logic stays in the program.
 (function () {
@@ -7,7 +7,7 @@
   var ROWS = 30;
   var COLS = 80;
   var LINE_HEIGHT = 1.25;  // of a row, in ems: #grid's line-height (index.html)
-  // Key kinds in the order of KeyKind (src/console/key_frontend.h).
+  // Key kinds in the order of KeyKind (src/frontends/key_frontend.h).
   var K = {char: 0, enter: 1, backspace: 2, del: 3, left: 4, right: 5, home: 6, end: 7,
            insert: 8, brk: 9, other: 10};
   var KEY_BASE = 0x110000;

@@ -4,8 +4,8 @@
 
 #include <new>
 
-#include "circuits/access_code.h"
-#include "circuits/access_hash.h"
+#include "access/access_code.h"
+#include "access/access_hash.h"
 #include "console/utf8.h"
 
 namespace toecalc {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "circuits/access_setting.h"
+#include "access/access_setting.h"
 #include "console/console.h"
 
 namespace toecalc {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "complex/rect_to_polar.h"
-#include "console/arith.h"
+#include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"
 

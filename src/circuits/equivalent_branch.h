@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "circuits/access_setting.h"
+#include "access/access_setting.h"
 #include "console/console.h"
 #include "shell/constants.h"
 

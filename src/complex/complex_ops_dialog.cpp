@@ -3,7 +3,7 @@
 
 #include "complex/complex_ops.h"
 #include "complex/show_complex_result.h"
-#include "console/arith.h"
+#include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"
 

@@ -1,7 +1,7 @@
 #include "console/console.h"
 
-#include "console/formats.h"
-#include "console/number_reader.h"
+#include "numbers/formats.h"
+#include "numbers/number_reader.h"
 #include "console/utf8.h"
 
 namespace toecalc {

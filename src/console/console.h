@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/decoded_texts.h"
-#include "console/fault.h"
+#include "numbers/fault.h"
 #include "console/frontend.h"
 #include "console/screen.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 
 namespace toecalc {
 

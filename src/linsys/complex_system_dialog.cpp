@@ -3,7 +3,7 @@
 // listed in both forms.
 #include <cmath>
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 #include "linsys/complex_system.h"
 #include "linsys/equation_count.h"
 #include "linsys/complex_system_texts.h"

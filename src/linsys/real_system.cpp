@@ -1,6 +1,6 @@
 #include "linsys/real_system.h"
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 
 namespace toecalc {
 

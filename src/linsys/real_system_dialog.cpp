@@ -2,7 +2,7 @@
 // equation by equation, solved by plane rotations and back substitution.
 #include <cmath>
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 #include "linsys/equation_count.h"
 #include "linsys/real_system.h"
 #include "shell/finish_run.h"

@@ -1,6 +1,6 @@
 #include "shell/constants.h"
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 
 namespace toecalc {
 

@@ -2,11 +2,12 @@
 // the screen and never returns: it ends through FinishRun or a fault.
 #pragma once
 
-#include "circuits/access_setting.h"
 #include "console/console.h"
 #include "shell/constants.h"
 
 namespace toecalc {
+
+struct AccessSetting;  // access/access_setting.h
 
 [[noreturn]] void ComplexOpsDialog(Console& con, const Constants& k);     // 1
 [[noreturn]] void RealSystemDialog(Console& con, const Constants& k);     // 2

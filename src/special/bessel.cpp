@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 #include "special/bessel_series.h"
 #include "special/wide.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "complex/rect_to_polar.h"
-#include "console/arith.h"
+#include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "circuits/access_env.h"
+#include "access/access_env.h"
 #include "circuits/equivalent_branch.h"
 #include "support/harness.h"
 

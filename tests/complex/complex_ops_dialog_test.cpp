@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "complex/complex_ops.h"
-#include "console/arith.h"
+#include "numbers/arith.h"
 #include "shell/operations.h"
 #include "support/harness.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "console/fault.h"
+#include "numbers/fault.h"
 
 namespace toecalc {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/key_frontend.h"
+#include "frontends/key_frontend.h"
 #include "console/utf8.h"
-#include "shell/program.h"
+#include "app/program.h"
 #include "support/harness.h"
 
 namespace toecalc {

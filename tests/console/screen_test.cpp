@@ -9,7 +9,7 @@
 #include <new>
 #include <string>
 
-#include "console/arith.h"
+#include "numbers/arith.h"
 #include "console/screen.h"
 #include "console/utf8.h"
 #include "support/harness.h"

@@ -7,8 +7,8 @@
 #include <complex>
 #include <vector>
 
-#include "console/arith.h"
-#include "console/fault.h"
+#include "numbers/arith.h"
+#include "numbers/fault.h"
 
 namespace toecalc {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
+#include "numbers/fault.h"
 #include "linsys/real_system.h"
 #include "shell/operations.h"
 #include "support/harness.h"

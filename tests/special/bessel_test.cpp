@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "console/arith.h"
-#include "console/fault.h"
+#include "numbers/arith.h"
+#include "numbers/fault.h"
 #include "shell/constants.h"
 #include "shell/operations.h"
 #include "special/bessel.h"

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "console/stream_frontend.h"
+#include "frontends/stream_frontend.h"
 #include "console/utf8.h"
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace toecalc::testing {
 

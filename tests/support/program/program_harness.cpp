@@ -1,4 +1,4 @@
-#include "shell/program.h"
+#include "app/program.h"
 #include "support/harness.h"
 
 namespace toecalc::testing {

@@ -1,0 +1,94 @@
+#include "access/access_code.h"
+
+#include <locale.h>
+#include <sodium.h>
+#include <wchar.h>
+#include <wctype.h>
+
+namespace toecalc {
+namespace {
+
+// What a key types: a printable character that takes room on the screen.
+// Combining marks and zero-width characters take none; the terminal front
+// end delivers them only as part of another character, if at all.
+bool KeyCanType(char32_t c) {
+  if (c < 0x20 || c == 0x7F) return false;
+  if (c < 0x7F) return true;
+  // The user's locale may be C; the classes are those of UTF-8 either way.
+  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  if (utf8 == locale_t{}) return false;  // no way to tell: take ASCII only
+  const locale_t previous = uselocale(utf8);
+  const wchar_t wc = static_cast<wchar_t>(c);
+  const bool ok = iswprint(static_cast<wint_t>(wc)) && wcwidth(wc) > 0;
+  uselocale(previous);
+  return ok;
+}
+
+bool IsBlank(char32_t c) {
+  // iswspace leaves out the no-break spaces, which look just as blank.
+  return c == U' ' || c == 0xA0 || c == 0x2007 || c == 0x202F ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x205F || c == 0x3000 || c == 0x1680;
+}
+
+}  // namespace
+
+void Wipe(std::string& s) {
+  if (!s.empty()) sodium_memzero(s.data(), s.size());
+  s.clear();
+}
+
+void Wipe(std::u32string& s) {
+  if (!s.empty()) sodium_memzero(s.data(), s.size() * sizeof(char32_t));
+  s.clear();
+}
+
+std::optional<std::u32string> DecodeStrict(std::string_view text) {
+  std::u32string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    int extra;
+    char32_t cp;
+    if (b < 0x80) { extra = 0; cp = b; }
+    else if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1F; }
+    else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0F; }
+    else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07; }
+    else { Wipe(out); return std::nullopt; }
+    bool ok = i + static_cast<std::size_t>(extra) < text.size();
+    for (int n = 1; ok && n <= extra; ++n) {
+      const unsigned char c = static_cast<unsigned char>(text[i + n]);
+      ok = (c & 0xC0) == 0x80;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
+    if (!ok || cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      Wipe(out);
+      return std::nullopt;
+    }
+    out.push_back(cp);
+    i += extra + 1;
+  }
+  return out;
+}
+
+CodeProblem CheckCode(std::string_view code) {
+  std::optional<std::u32string> chars = DecodeStrict(code);
+  if (!chars) return CodeProblem::kNotUtf8;
+  CodeProblem problem = CodeProblem::kNone;
+  // A decomposed letter shows as one character but is two: naming the mark
+  // tells the user more than a wrong count would.
+  for (char32_t c : *chars) {
+    if (!KeyCanType(c)) problem = CodeProblem::kUntypable;
+  }
+  if (problem == CodeProblem::kNone && !chars->empty() &&
+      (IsBlank(chars->front()) || IsBlank(chars->back()))) {
+    problem = CodeProblem::kBlankAtEnd;
+  }
+  if (problem == CodeProblem::kNone && chars->size() != kAccessCodeLength) {
+    problem = CodeProblem::kLength;
+  }
+  Wipe(*chars);
+  return problem;
+}
+
+}  // namespace toecalc

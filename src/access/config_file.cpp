@@ -1,0 +1,107 @@
+#include "access/config_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "os/fd_io.h"
+
+namespace toecalc {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return s.substr(first, last - first + 1);
+}
+
+ConfigText Unusable(std::string problem) {
+  ConfigText result;
+  result.status = ConfigText::Status::kUnusable;
+  result.problem = std::move(problem);
+  return result;
+}
+
+std::string SystemError(const char* what, int err) {
+  return std::string(what) + ": " + std::strerror(err);
+}
+
+}  // namespace
+
+ConfigText ReadConfigFile(const std::string& path) {
+  if (path.empty()) return {};
+  // O_NONBLOCK: opening a FIFO or a serial line must not wait for the other
+  // end; nothing but a regular file is read below.
+  const UniqueFd file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  if (file.fd < 0) {
+    if (errno == ENOENT) return {};
+    return Unusable(SystemError("не открывается", errno));
+  }
+  struct stat st {};
+  if (fstat(file.fd, &st) != 0) return Unusable(SystemError("не читается", errno));
+  if (!S_ISREG(st.st_mode)) return Unusable("это не обычный файл");
+  if (st.st_size > static_cast<off_t>(kMaxConfigBytes)) return Unusable("он больше 64 КиБ");
+
+  ConfigText result;
+  result.status = ConfigText::Status::kRead;
+  // One byte more than allowed tells a file that grew since fstat.
+  result.text.resize(kMaxConfigBytes + 1);
+  std::size_t got = 0;
+  while (got < result.text.size()) {
+    const ssize_t n = read(file.fd, result.text.data() + got, result.text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Unusable(SystemError("не читается", errno));
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got > kMaxConfigBytes) return Unusable("он больше 64 КиБ");
+  result.text.resize(got);
+  return result;
+}
+
+std::optional<ConfigLine> SplitConfigLine(std::string_view line) {
+  const std::string_view t = Trim(line);
+  if (t.empty() || t.front() == '#') return std::nullopt;
+  const auto eq = t.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  return ConfigLine{Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
+}
+
+bool ReplaceConfigFile(const std::string& path, const std::string& content,
+                       std::string& error) {
+  const fs::path dir = fs::path(path).parent_path();
+  std::error_code ec;
+  if (!fs::exists(dir, ec)) {
+    fs::create_directories(dir, ec);
+    if (ec) {
+      error = "не удалось создать каталог " + dir.string() + ": " + ec.message();
+      return false;
+    }
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+  }
+  // mkstemp creates the file as 0600.
+  std::string temp = path + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) {
+    error = "не удалось записать " + path;
+    return false;
+  }
+  bool ok = fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, content) == 0 && fsync(fd) == 0;
+  ok = (close(fd) == 0) && ok;
+  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    error = "не удалось записать " + path;
+  }
+  return ok;
+}
+
+}  // namespace toecalc

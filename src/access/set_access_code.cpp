@@ -1,0 +1,129 @@
+#include "access/set_access_code.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+#include "access/access_code.h"
+#include "access/access_hash.h"
+#include "access/access_setting.h"
+#include "access/config_file.h"
+#include "access/hidden_read.h"
+
+namespace toecalc {
+namespace {
+
+const char* ProblemMessage(CodeProblem problem) {
+  switch (problem) {
+    case CodeProblem::kNotUtf8:
+      return "toecalc: код доступа - не текст в кодировке UTF-8\n";
+    case CodeProblem::kUntypable:
+      return "toecalc: в коде доступа есть знак, который не набрать одной клавишей "
+             "(управляющий, комбинируемый или невидимый)\n";
+    case CodeProblem::kBlankAtEnd:
+      return "toecalc: код доступа не может начинаться или кончаться пробелом\n";
+    case CodeProblem::kLength:
+    case CodeProblem::kNone:
+      break;
+  }
+  return "toecalc: код доступа должен состоять ровно из трёх символов\n";
+}
+
+// The user's configuration as it is now, to keep its other lines; false
+// (with a message) when it is there but cannot be used.
+bool ReadUserConfig(const std::string& path, std::string& text, std::ostream& err) {
+  if (path.empty()) {
+    err << "toecalc: не найден домашний каталог для файла настроек\n";
+    return false;
+  }
+  ConfigText file = ReadConfigFile(path);
+  if (file.status == ConfigText::Status::kUnusable) {
+    err << "toecalc: файл настроек " << path << " задан неверно (" << file.problem
+        << "), код доступа не изменён\n";
+    return false;
+  }
+  text = std::move(file.text);
+  return true;
+}
+
+// Hashes the code (and wipes it) and writes the hash into the configuration.
+int StoreCode(std::string& code, const std::string& path, const std::string& config,
+              std::ostream& out, std::ostream& err) {
+  const CodeProblem problem = CheckCode(code);
+  if (problem != CodeProblem::kNone) {
+    Wipe(code);
+    err << ProblemMessage(problem);
+    return 1;
+  }
+  std::string hash;
+  const bool hashed = HashNewCode(code, hash);
+  Wipe(code);
+  if (!hashed) {
+    err << "toecalc: не хватает памяти для хеширования кода\n";
+    return 1;
+  }
+  std::string error;
+  if (!ReplaceConfigFile(path, WithHashLine(config, hash), error)) {
+    err << "toecalc: " << error << '\n';
+    return 1;
+  }
+  out << "Код доступа сохранён в " << path << '\n';
+  return 0;
+}
+
+int NotTyped(std::ostream& err, LineRead result) {
+  if (result == LineRead::kTooLong) {
+    err << ProblemMessage(CodeProblem::kLength);
+  } else {
+    err << "toecalc: код доступа не введён\n";
+  }
+  return 1;
+}
+
+}  // namespace
+
+int SetAccessCode(std::istream& in, std::ostream& out, std::ostream& err) {
+  const std::string path = UserConfigPath();
+  std::string config;
+  if (!ReadUserConfig(path, config, err)) return 1;
+  std::string code;
+  if (const LineRead r = ReadCodeLine(in, code); r != LineRead::kLine) return NotTyped(err, r);
+  return StoreCode(code, path, config, out, err);
+}
+
+namespace {
+
+int SetAccessCodeFromTerminal() {
+  // Checked first: nobody should type the code twice for nothing.
+  const std::string path = UserConfigPath();
+  std::string config;
+  if (!ReadUserConfig(path, config, std::cerr)) return 1;
+  std::string first;
+  std::string second;
+  LineRead r = ReadHiddenLine("Новый код доступа (3 символа): ", first);
+  if (r == LineRead::kLine) r = ReadHiddenLine("Повторите код доступа: ", second);
+  if (r != LineRead::kLine) {
+    Wipe(first);
+    Wipe(second);
+    return NotTyped(std::cerr, r);
+  }
+  const bool same = first == second;
+  Wipe(second);
+  if (!same) {
+    Wipe(first);
+    std::cerr << "toecalc: коды не совпадают, код доступа не изменён\n";
+    return 1;
+  }
+  return StoreCode(first, path, config, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int SetAccessCodeCommand() {
+  const int status = isatty(STDIN_FILENO) == 1 ? SetAccessCodeFromTerminal()
+                                               : SetAccessCode(std::cin, std::cout, std::cerr);
+  // A confirmation that cannot be written is a failure too.
+  return std::cout.flush() ? status : 1;
+}
+
+}  // namespace toecalc

@@ -1,0 +1,226 @@
+#include <fcntl.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "access/access_setting.h"
+#include "access/set_access_code.h"
+#include "console/console.h"
+#include "os/fd_io.h"
+#include "frontends/stream_frontend.h"
+#include "os/stream_signals.h"
+#ifdef __EMSCRIPTEN__
+#include "frontends/web_frontend.h"
+#else
+#include "frontends/terminal_frontend.h"
+#endif
+#include "console/transcript.h"
+#include "app/program.h"
+
+#ifndef TOECALC_VERSION
+#define TOECALC_VERSION "unknown"
+#endif
+
+namespace {
+
+// Exit statuses from sysexits.h. EX_USAGE for a wrong command line: 2
+// already means that the input of a stream-mode run ran out.
+constexpr int kUsageError = 64;
+constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript file
+[[maybe_unused]] constexpr int kConfigError = 78;   // EX_CONFIG: a terminal that cannot show the screen
+
+constexpr const char kUsage[] =
+    "toecalc [--transcript ФАЙЛ | --help | --version | --set-access-code]";
+
+void PrintHelp() {
+  std::printf(
+      "Использование: %s\n"
+      "\n"
+      "Учебный калькулятор для расчета линейных электрических цепей:\n"
+      "комплексные числа, системы уравнений, гиперболические функции и функции\n"
+      "Бесселя комплексного аргумента, преобразования схем.\n"
+      "\n"
+      "Без аргументов программа запускается: в терминале (не меньше 80x30, UTF-8,\n"
+      "TERM - настоящий тип терминала) на весь экран; если ввод или вывод\n"
+      "перенаправлен - в потоковом режиме: каждая строка стандартного ввода -\n"
+      "одна введенная строка, в стандартный вывод идет протокол экрана.\n"
+      "\n"
+      "  --transcript ФАЙЛ  записывать в ФАЙЛ протокол экрана, как в потоковом\n"
+      "                     режиме (файл создается или перезаписывается)\n"
+      "  --help             эта справка\n"
+      "  --version          название и версия программы\n"
+      "  --set-access-code  задать код доступа к операции 7\n"
+      "\n"
+      "Код завершения: 0 - нормальное окончание, 1 - аварийный останов,\n"
+      "2 - ввод кончился раньше времени, 130 - прерывание (Ctrl+C),\n"
+      "128+N - сигнал N, 64 - неверный аргумент, 73 - нельзя создать ФАЙЛ,\n"
+      "74 - ошибка записи, 78 - терминал не может показать экран.\n"
+      "Подробнее: man toecalc\n",
+      kUsage);
+}
+
+// --help and --version: a failed write is a failure too.
+int FinishPrinting() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  return toecalc::ReportOutputFailed(errno);
+}
+
+// A standard descriptor that came closed gets /dev/null opened read-only in
+// its place: no file opened later takes its number, and a write to a closed
+// standard output still fails (EBADF) as it should.
+void HoldClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = open("/dev/null", O_RDONLY);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      close(held);
+    }
+  }
+}
+
+// The --transcript file, created or truncated, with the usual umask.
+bool OpenTranscript(const std::optional<std::string>& path, toecalc::UniqueFd& file) {
+  if (!path) return true;
+  file.fd = open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file.fd >= 0) return true;
+  std::fprintf(stderr, "toecalc: нельзя создать файл протокола \"%s\": %s\n", path->c_str(),
+               std::strerror(errno));
+  return false;
+}
+
+int RunStreamMode(const std::optional<std::string>& transcript_path,
+                  const toecalc::AccessSetting& access_code) {
+  toecalc::UniqueFd file;
+  if (!OpenTranscript(transcript_path, file)) return kCannotCreate;
+  toecalc::CatchStreamSignals();
+  toecalc::FdSource in(STDIN_FILENO);
+  toecalc::FdSink out(STDOUT_FILENO, false);
+  toecalc::FdSink copy(file.fd, true);
+  toecalc::TeeSink both({&out, &copy});
+  toecalc::StreamFrontend frontend(in, file.fd >= 0 ? static_cast<toecalc::ByteSink&>(both) : out);
+  toecalc::Console con(frontend);
+  return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
+}
+
+#ifdef __EMSCRIPTEN__
+// The WebAssembly build in the page: its own front end.
+int RunPageMode(const toecalc::AccessSetting& access_code) {
+  toecalc::WebFrontend page;
+  toecalc::Console con(page);
+  const int status =
+      toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
+  toecalc::PageRunEnded(status);
+  return status;
+}
+
+// Under Node.js the same build runs in stream mode.
+int Run(const std::optional<std::string>& transcript_path,
+        const toecalc::AccessSetting& access_code) {
+  if (toecalc::InWebPage()) return RunPageMode(access_code);
+  return RunStreamMode(transcript_path, access_code);
+}
+#else
+int RunTerminalMode(const std::optional<std::string>& transcript_path,
+                    const toecalc::AccessSetting& access_code) {
+  // Nothing goes to the terminal before it is known to be able to show the screen.
+  if (const std::string problem = toecalc::TerminalTypeProblem(); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return kConfigError;
+  }
+  toecalc::UniqueFd file;
+  if (!OpenTranscript(transcript_path, file)) return kCannotCreate;
+  std::unique_ptr<toecalc::Frontend> terminal = toecalc::OpenTerminalFrontend();
+  if (!terminal) {
+    std::fprintf(stderr, "toecalc: терминал не удалось подготовить к работе на весь экран\n");
+    return kConfigError;
+  }
+  toecalc::Console con(*terminal);
+  toecalc::FdSink sink(file.fd, true);
+  toecalc::Transcript transcript(sink);
+  if (file.fd >= 0) con.screen().SetSink(&transcript);
+  return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
+}
+
+// Stream mode is chosen by redirection only.
+int Run(const std::optional<std::string>& transcript_path,
+        const toecalc::AccessSetting& access_code) {
+  if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
+    return RunTerminalMode(transcript_path, access_code);
+  }
+  return RunStreamMode(transcript_path, access_code);
+}
+#endif
+
+// A run may hold the access code, typed or given, and a hash verification:
+// no core dump, and no other process of the user reading its memory.
+void KeepSecretsOutOfDumps() {
+#ifdef __linux__
+  prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+#endif
+}
+
+int UsageError(const char* wrong) {
+  std::fprintf(stderr, "toecalc: неверный аргумент \"%s\"; использование: %s\n", wrong, kUsage);
+  return kUsageError;
+}
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+extern "C" char** environ;
+#endif
+
+int main(int argc, char** argv, char** envp) {
+#ifdef __EMSCRIPTEN__
+  // The WebAssembly runtime passes main no environment; environ holds it.
+  envp = environ;
+#endif
+  HoldClosedStandardDescriptors();
+  KeepSecretsOutOfDumps();
+  const toecalc::AccessSetting access_code = toecalc::TakeAccessCodeFromEnvironment(envp);
+  if (argc == 1) return Run(std::nullopt, access_code);
+  const std::string_view arg = argv[1];
+  constexpr std::string_view kTranscriptEq = "--transcript=";
+  if (arg == "--transcript") {
+    if (argc == 2) {
+      std::fprintf(stderr, "toecalc: после --transcript нужно имя файла; использование: %s\n",
+                   kUsage);
+      return kUsageError;
+    }
+    if (argc > 3) return UsageError(argv[3]);
+    return Run(std::string(argv[2]), access_code);
+  }
+  if (arg.starts_with(kTranscriptEq) && arg.size() > kTranscriptEq.size()) {
+    if (argc > 2) return UsageError(argv[2]);
+    return Run(std::string(arg.substr(kTranscriptEq.size())), access_code);
+  }
+  if (argc == 2 && arg == "--set-access-code") return toecalc::SetAccessCodeCommand();
+  if (argc == 2 && arg == "--help") {
+    PrintHelp();
+    return FinishPrinting();
+  }
+  if (argc == 2 && arg == "--version") {
+    std::printf("toecalc %s\n", TOECALC_VERSION);
+    return FinishPrinting();
+  }
+  // Name the first argument that is wrong: an unknown one, or the one after
+  // an option that takes nothing more.
+  const bool known = arg == "--help" || arg == "--version" || arg == "--set-access-code";
+  if (arg == "--set-access-code") {
+    // What follows it may well be the new code itself: never repeat it.
+    std::fprintf(stderr, "toecalc: --set-access-code читает код со стандартного ввода; "
+                 "использование: %s\n", kUsage);
+    return kUsageError;
+  }
+  return UsageError(known ? argv[2] : argv[1]);
+}

@@ -1,0 +1,83 @@
+#include "frontends/web_frontend.h"
+
+#include <emscripten/emscripten.h>
+
+namespace toecalc {
+namespace {
+
+// Keys cross from the page as one number: kind * 0x110000 + character.
+constexpr int kKeyBase = 0x110000;
+
+EM_JS(int, toecalc_page_present, (), { return Module['toecalcPage'] ? 1 : 0; });
+
+EM_JS(void, toecalc_page_draw, (const char32_t* cells, int rows, int cols, int row, int col), {
+  Module['toecalcPage'].draw(HEAPU32.subarray(cells >> 2, (cells >> 2) + rows * cols), rows,
+                             cols, row, col);
+});
+
+EM_ASYNC_JS(int, toecalc_page_next_key, (), {
+  return await Module['toecalcPage'].nextKey();
+});
+
+EM_ASYNC_JS(void, toecalc_page_wait_any_key, (), {
+  await Module['toecalcPage'].waitAnyKey();
+});
+
+EM_JS(void, toecalc_page_ended, (int status), { Module['toecalcPage'].ended(status); });
+
+EM_JS(void, toecalc_page_beep, (), { Module['toecalcPage'].beep(); });
+
+// kind 0: a typed line; 1: keys read without echo (never shown or kept
+// beyond the page's memory of the session).
+EM_JS(void, toecalc_page_typed, (int kind, const char32_t* text, int length), {
+  Module['toecalcPage'].typed(kind, HEAPU32.slice(text >> 2, (text >> 2) + length));
+});
+
+}  // namespace
+
+bool InWebPage() { return toecalc_page_present() != 0; }
+
+void PageRunEnded(int status) { toecalc_page_ended(status); }
+
+void WebFrontend::Present() {
+  if (screen_ == nullptr) return;
+  cells_.resize(static_cast<std::size_t>(Screen::kRows) * Screen::kCols);
+  std::size_t i = 0;
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    for (int c = 1; c <= Screen::kCols; ++c) cells_[i++] = screen_->At(r, c);
+  }
+  // Past the end of a row the cursor is shown on its last column.
+  const int col = screen_->col() > Screen::kCols ? Screen::kCols : screen_->col();
+  toecalc_page_draw(cells_.data(), Screen::kRows, Screen::kCols, screen_->row(), col);
+}
+
+void WebFrontend::WaitForAnyKey() {
+  Present();
+  toecalc_page_wait_any_key();
+}
+
+std::u32string WebFrontend::ReadLine() {
+  std::u32string line = KeyFrontend::ReadLine();
+  toecalc_page_typed(0, line.data(), static_cast<int>(line.size()));
+  return line;
+}
+
+std::u32string WebFrontend::ReadKeys(int n) {
+  std::u32string keys = KeyFrontend::ReadKeys(n);
+  toecalc_page_typed(1, keys.data(), static_cast<int>(keys.size()));
+  return keys;
+}
+
+Key WebFrontend::NextKey() {
+  const int code = toecalc_page_next_key();
+  Key key;
+  const int kind = code / kKeyBase;
+  key.kind = kind >= 0 && kind <= static_cast<int>(KeyKind::kOther) ? static_cast<KeyKind>(kind)
+                                                                   : KeyKind::kOther;
+  key.ch = static_cast<char32_t>(code % kKeyBase);
+  return key;
+}
+
+void WebFrontend::Beep() { toecalc_page_beep(); }
+
+}  // namespace toecalc

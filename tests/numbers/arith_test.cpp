@@ -1,0 +1,95 @@
+// The checked operations raise exactly the faults of the fault table, and
+// only where a value is stored is the float range enforced.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "numbers/arith.h"
+
+namespace toecalc {
+namespace {
+
+std::optional<FaultKind> FaultOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const Fault& f) {
+    return f.kind;
+  }
+  return std::nullopt;
+}
+
+struct FaultCase {
+  const char* name;
+  std::function<void()> step;
+  std::optional<FaultKind> want;
+};
+
+TEST(ArithTest, FaultTable) {
+  using K = FaultKind;
+  const FaultCase cases[] = {
+      {"1/0", [] { Div(1, 0); }, K::DivisionByZero},
+      {"-1/0", [] { Div(-1, 0); }, K::DivisionByZero},
+      {"0/0", [] { Div(0, 0); }, K::Overflow},
+      {"0/-0", [] { Div(0, -0.0L); }, K::Overflow},
+      {"store 3.5e38", [] { Store(3.5e38L); }, K::Overflow},
+      {"store -1e39", [] { Store(-1e39L); }, K::Overflow},
+      {"store FLT_MAX", [] { Store(FLT_MAX); }, std::nullopt},
+      {"store 1e-50 underflows silently", [] { Store(1e-50L); }, std::nullopt},
+      {"sqrt(-1)", [] { Sqrt(-1); }, K::IllegalFunctionCall},
+      {"sqrt(-0)", [] { Sqrt(-0.0L); }, std::nullopt},
+      {"(-8)^(1/3)", [] { Pow(-8, 1.0L / 3); }, K::IllegalFunctionCall},
+      {"(-2)^3", [] { Pow(-2, 3); }, std::nullopt},
+      {"0^-1", [] { Pow(0, -1); }, K::IllegalFunctionCall},
+      {"0^0", [] { Pow(0, 0); }, std::nullopt},
+      {"10^50 unstored", [] { Pow(10, 50); }, std::nullopt},
+      {"store 10^50", [] { Store(Pow(10, 50)); }, K::Overflow},
+      {"store e^89", [] { Store(Exp(89)); }, K::Overflow},
+      {"cos(2^31)", [] { Cos(2147483648.0L); }, std::nullopt},
+      {"cos(2^31+256)", [] { Cos(2147483904.0L); }, K::IllegalFunctionCall},
+      {"sin(-3e9)", [] { Sin(-3e9L); }, K::IllegalFunctionCall},
+      {"whole 32767.4", [] { ToWhole(32767.4L); }, std::nullopt},
+      {"whole 32767.5", [] { ToWhole(32767.5L); }, K::Overflow},
+      {"whole -32768.5", [] { ToWhole(-32768.5L); }, std::nullopt},
+      {"whole -32769", [] { ToWhole(-32769); }, K::Overflow},
+      {"array 0..127 squared", [] { CheckArray(0, 127, 2, 4); }, std::nullopt},
+      {"array 0..128 squared", [] { CheckArray(0, 128, 2, 4); }, K::SubscriptOutOfRange},
+      {"array 0..-1", [] { CheckArray(0, -1, 1, 4); }, K::SubscriptOutOfRange},
+  };
+  for (const FaultCase& c : cases) {
+    EXPECT_EQ(FaultOf(c.step), c.want) << c.name;
+  }
+}
+
+TEST(ArithTest, WholeNumberConversionRoundsHalfToEven) {
+  const struct {
+    long double in;
+    int want;
+  } cases[] = {{2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {2.4999L, 2}, {127.5L, 128}, {-32768.5L, -32768}};
+  for (const auto& c : cases) EXPECT_EQ(ToWhole(c.in), c.want) << double(c.in);
+}
+
+TEST(ArithTest, StoreRoundsToNearestFloat) {
+  EXPECT_EQ(Store(0.1L), 0.1f);
+  EXPECT_EQ(Store(Ext(1) + Ext(1) / (1 << 24)), 1.0f);  // tie goes to even
+  EXPECT_EQ(Store(-0.0L), 0.0f);
+  EXPECT_TRUE(std::signbit(Store(-0.0L)));
+}
+
+TEST(ArithTest, FaultAddressIsFourHexDigitsColonFourHexDigits) {
+  try {
+    Div(1, 0);
+    FAIL();
+  } catch (const Fault& f) {
+    const std::string addr = FaultAddress(f);
+    ASSERT_EQ(addr.size(), 9u);
+    EXPECT_EQ(addr[4], ':');
+    for (int i : {0, 1, 2, 3, 5, 6, 7, 8}) EXPECT_TRUE(std::isxdigit(addr[i]) && !std::islower(addr[i])) << addr;
+  }
+}
+
+}  // namespace
+}  // namespace toecalc
