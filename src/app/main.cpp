@@ -15,6 +15,7 @@
 #include "access/access_setting.h"
 #include "access/set_access_code.h"
 #include "console/console.h"
+#include "console/results_csv.h"
 #include "os/fd_io.h"
 #include "frontends/stream_frontend.h"
 #include "os/stream_signals.h"
@@ -35,11 +36,11 @@ namespace {
 // Exit statuses from sysexits.h. EX_USAGE for a wrong command line: 2
 // already means that the input of a stream-mode run ran out.
 constexpr int kUsageError = 64;
-constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript file
+constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript or --results file
 [[maybe_unused]] constexpr int kConfigError = 78;   // EX_CONFIG: a terminal that cannot show the screen
 
 constexpr const char kUsage[] =
-    "toecalc [--transcript ФАЙЛ | --help | --version | --set-access-code]";
+    "toecalc [--transcript ФАЙЛ] [--results ФАЙЛ] | --help | --version | --set-access-code";
 
 void PrintHelp() {
   std::printf(
@@ -56,6 +57,9 @@ void PrintHelp() {
       "\n"
       "  --transcript ФАЙЛ  записывать в ФАЙЛ протокол экрана, как в потоковом\n"
       "                     режиме (файл создается или перезаписывается)\n"
+      "  --results ФАЙЛ     записывать в ФАЙЛ результаты в формате CSV по мере\n"
+      "                     их вывода: operation,quantity,re,im,modulus,angle_deg\n"
+      "                     (файл создается или перезаписывается)\n"
       "  --help             эта справка\n"
       "  --version          название и версия программы\n"
       "  --set-access-code  задать код доступа к операции 7\n"
@@ -88,20 +92,53 @@ void HoldClosedStandardDescriptors() {
   }
 }
 
-// The --transcript file, created or truncated, with the usual umask.
-bool OpenTranscript(const std::optional<std::string>& path, toecalc::UniqueFd& file) {
+// The files a run writes besides the screen.
+struct RunFiles {
+  std::optional<std::string> transcript;  // --transcript
+  std::optional<std::string> results;     // --results
+};
+
+// The --transcript or --results file, created or truncated, with the usual
+// umask. `what` names the file in the message when it cannot be.
+bool OpenOutputFile(const std::optional<std::string>& path, const char* what,
+                    toecalc::UniqueFd& file) {
   if (!path) return true;
   file.fd = open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (file.fd >= 0) return true;
-  std::fprintf(stderr, "toecalc: нельзя создать файл протокола \"%s\": %s\n", path->c_str(),
+  std::fprintf(stderr, "toecalc: нельзя создать файл %s \"%s\": %s\n", what, path->c_str(),
                std::strerror(errno));
   return false;
 }
 
-int RunStreamMode(const std::optional<std::string>& transcript_path,
+// The --results file: its rows written as the results are shown, each at
+// once, so that a fault stop or a signal keeps every one shown so far.
+class ResultsFile {
+ public:
+  bool Open(const std::optional<std::string>& path) {
+    if (!OpenOutputFile(path, "результатов", file_)) return false;
+    if (file_.fd >= 0) csv_.emplace(out_.emplace(file_.fd, true));
+    return true;
+  }
+  void Attach(toecalc::Console& con) {
+    if (csv_) con.SetResultSink(&*csv_);
+  }
+  // The header, as the run starts (a failed write then ends it as any other).
+  void Start() {
+    if (csv_) csv_->Start();
+  }
+
+ private:
+  toecalc::UniqueFd file_;
+  std::optional<toecalc::FdSink> out_;
+  std::optional<toecalc::CsvResults> csv_;
+};
+
+int RunStreamMode(const RunFiles& files,
                   const toecalc::AccessSetting& access_code) {
   toecalc::UniqueFd file;
-  if (!OpenTranscript(transcript_path, file)) return kCannotCreate;
+  if (!OpenOutputFile(files.transcript, "протокола", file)) return kCannotCreate;
+  ResultsFile results;
+  if (!results.Open(files.results)) return kCannotCreate;
   toecalc::CatchStreamSignals();
   toecalc::FdSource in(STDIN_FILENO);
   toecalc::FdSink out(STDOUT_FILENO, false);
@@ -109,7 +146,11 @@ int RunStreamMode(const std::optional<std::string>& transcript_path,
   toecalc::TeeSink both({&out, &copy});
   toecalc::StreamFrontend frontend(in, file.fd >= 0 ? static_cast<toecalc::ByteSink&>(both) : out);
   toecalc::Console con(frontend);
-  return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
+  results.Attach(con);
+  return toecalc::RunGuarded(con, [&] {
+    results.Start();
+    toecalc::RunProgram(con, access_code);
+  });
 }
 
 #ifdef __EMSCRIPTEN__
@@ -124,13 +165,13 @@ int RunPageMode(const toecalc::AccessSetting& access_code) {
 }
 
 // Under Node.js the same build runs in stream mode.
-int Run(const std::optional<std::string>& transcript_path,
+int Run(const RunFiles& files,
         const toecalc::AccessSetting& access_code) {
   if (toecalc::InWebPage()) return RunPageMode(access_code);
-  return RunStreamMode(transcript_path, access_code);
+  return RunStreamMode(files, access_code);
 }
 #else
-int RunTerminalMode(const std::optional<std::string>& transcript_path,
+int RunTerminalMode(const RunFiles& files,
                     const toecalc::AccessSetting& access_code) {
   // Nothing goes to the terminal before it is known to be able to show the screen.
   if (const std::string problem = toecalc::TerminalTypeProblem(); !problem.empty()) {
@@ -138,7 +179,9 @@ int RunTerminalMode(const std::optional<std::string>& transcript_path,
     return kConfigError;
   }
   toecalc::UniqueFd file;
-  if (!OpenTranscript(transcript_path, file)) return kCannotCreate;
+  if (!OpenOutputFile(files.transcript, "протокола", file)) return kCannotCreate;
+  ResultsFile results;
+  if (!results.Open(files.results)) return kCannotCreate;
   std::unique_ptr<toecalc::Frontend> terminal = toecalc::OpenTerminalFrontend();
   if (!terminal) {
     std::fprintf(stderr, "toecalc: терминал не удалось подготовить к работе на весь экран\n");
@@ -148,16 +191,20 @@ int RunTerminalMode(const std::optional<std::string>& transcript_path,
   toecalc::FdSink sink(file.fd, true);
   toecalc::Transcript transcript(sink);
   if (file.fd >= 0) con.screen().SetSink(&transcript);
-  return toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
+  results.Attach(con);
+  return toecalc::RunGuarded(con, [&] {
+    results.Start();
+    toecalc::RunProgram(con, access_code);
+  });
 }
 
 // Stream mode is chosen by redirection only.
-int Run(const std::optional<std::string>& transcript_path,
+int Run(const RunFiles& files,
         const toecalc::AccessSetting& access_code) {
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
-    return RunTerminalMode(transcript_path, access_code);
+    return RunTerminalMode(files, access_code);
   }
-  return RunStreamMode(transcript_path, access_code);
+  return RunStreamMode(files, access_code);
 }
 #endif
 
@@ -174,6 +221,38 @@ int UsageError(const char* wrong) {
   return kUsageError;
 }
 
+bool IsRunFileOption(std::string_view arg) {
+  for (std::string_view option : {"--transcript", "--results"}) {
+    if (arg == option || (arg.starts_with(option) && arg.substr(option.size()).starts_with('=')))
+      return true;
+  }
+  return false;
+}
+
+// --transcript FILE and --results FILE (or OPTION=FILE), each at most once,
+// in either order. Returns 0, or the status of the usage error it reported.
+int ParseRunFiles(int argc, char** argv, RunFiles& files) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!IsRunFileOption(arg)) return UsageError(argv[i]);
+    const bool results = arg.starts_with("--results");
+    std::optional<std::string>& slot = results ? files.results : files.transcript;
+    if (slot) return UsageError(argv[i]);  // given twice
+    const std::size_t eq = arg.find('=');
+    if (eq != std::string_view::npos) {
+      if (eq + 1 == arg.size()) return UsageError(argv[i]);
+      slot = std::string(arg.substr(eq + 1));
+    } else if (i + 1 < argc) {
+      slot = std::string(argv[++i]);
+    } else {
+      std::fprintf(stderr, "toecalc: после %s нужно имя файла; использование: %s\n", argv[i],
+                   kUsage);
+      return kUsageError;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
@@ -188,21 +267,11 @@ int main(int argc, char** argv, char** envp) {
   HoldClosedStandardDescriptors();
   KeepSecretsOutOfDumps();
   const toecalc::AccessSetting access_code = toecalc::TakeAccessCodeFromEnvironment(envp);
-  if (argc == 1) return Run(std::nullopt, access_code);
-  const std::string_view arg = argv[1];
-  constexpr std::string_view kTranscriptEq = "--transcript=";
-  if (arg == "--transcript") {
-    if (argc == 2) {
-      std::fprintf(stderr, "toecalc: после --transcript нужно имя файла; использование: %s\n",
-                   kUsage);
-      return kUsageError;
-    }
-    if (argc > 3) return UsageError(argv[3]);
-    return Run(std::string(argv[2]), access_code);
-  }
-  if (arg.starts_with(kTranscriptEq) && arg.size() > kTranscriptEq.size()) {
-    if (argc > 2) return UsageError(argv[2]);
-    return Run(std::string(arg.substr(kTranscriptEq.size())), access_code);
+  const std::string_view arg = argc > 1 ? argv[1] : "";
+  if (argc == 1 || IsRunFileOption(arg)) {
+    RunFiles files;
+    if (const int status = ParseRunFiles(argc, argv, files); status != 0) return status;
+    return Run(files, access_code);
   }
   if (argc == 2 && arg == "--set-access-code") return toecalc::SetAccessCodeCommand();
   if (argc == 2 && arg == "--help") {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "circuits/circuit_results.h"
 #include "complex/rect_to_polar.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
@@ -171,6 +172,7 @@ void PrintResultLine(Console& con, const DeltaStarState& s, bool delta_side) {
   con.PrintPicture("####.###", p.RectRe, false);
   con.PrintText(negative ? " - j " : " + j ", false);
   con.PrintPicture("####.###", negative ? std::fabs(p.RectIm) : p.RectIm, true);
+  con.Result(DeltaStarResult(p, s.ResultIndex, delta_side, s.PairIndex));
 }
 
 void PrintStarResult(Console& con, DeltaStarState& s, const Constants& k) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "circuits/access_lock.h"
+#include "circuits/circuit_results.h"
 #include "access/access_setting.h"
 #include "circuits/equivalent_branch.h"
 #include "complex/rect_to_polar.h"
@@ -186,6 +187,7 @@ void AnswerScreen(Console& con, const EquivalentBranchState& s) {
   con.PrintText("                 АРГУМЕНТ КОМПЛЕКСА ЭКВИВАЛЕНТНОЙ ЭДС: Aэ = ", false);
   con.PrintPicture("####.##", s.Polar.PolarArgDeg, false);
   con.PrintText(" Град.", true);
+  con.Result(EquivalentEmfResult(s.EqEmfRe, s.EqEmfIm, s.EqEmfMod, s.Polar.PolarArgDeg));
   con.Line();
   con.Line("                 (эдс Eэ направлена от узла <b>  к  узлу <a>)");
   con.BlankLines(2);
@@ -195,6 +197,7 @@ void AnswerScreen(Console& con, const EquivalentBranchState& s) {
   con.PrintText("               ЭКВИВАЛЕНТНОЕ РЕАКТИВНОЕ СОПРОТИВЛЕНИЕ: Xэ = ", false);
   con.PrintPicture("#####.###", s.EqX, false);
   con.PrintText(" Ом.", true);
+  con.Result(EquivalentImpedanceResult(s.EqR, s.EqX));
   con.BlankLines(2);
 }
 

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "complex/complex_ops.h"
+#include "complex/complex_results.h"
 #include "complex/show_complex_result.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
@@ -135,6 +136,8 @@ bool TwoNumbers(Console& con, ComplexOpsState& s, const Constants& k) {
     con.Line(kBadData);
     return false;
   }
+  con.Result(ComplexOperand("Z1", s.FormCode1, s.X1, s.Y1, s.M1, s.A1));
+  con.Result(ComplexOperand("Z2", s.FormCode2, s.X2, s.Y2, s.M2, s.A2));
   return true;
 }
 

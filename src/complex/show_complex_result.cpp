@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "complex/complex_results.h"
 #include "numbers/arith.h"
 
 namespace toecalc {
@@ -56,6 +57,7 @@ void ShowComplexResult(Console& con, PolarState& s, const Constants& k) {
       con.PrintPicture(kE, s.PolarMod, false);
       con.PrintText("  e^-j 90 ", true);
     }
+    con.Result(ComplexOpsResult(s));
     return;
   }
 
@@ -78,6 +80,7 @@ void ShowComplexResult(Console& con, PolarState& s, const Constants& k) {
   }
   con.SpaceLine();
   GeneralRow(con, s, plus);
+  con.Result(ComplexOpsResult(s));
 }
 
 }  // namespace toecalc

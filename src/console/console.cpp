@@ -72,6 +72,11 @@ float Console::InputReal(std::string_view prompt) {
 
 std::u32string Console::ReadKeys(int n) { return frontend_.ReadKeys(n); }
 
+void Console::Result(const ResultRecord& record) {
+  frontend_.ShowResult(record);
+  if (results_ != nullptr) results_->Add(record);
+}
+
 void Console::EndProgram() { throw ProgramEnd{0}; }
 
 void Console::ReportFault(const Fault& fault) {

@@ -7,6 +7,7 @@
 #include "console/decoded_texts.h"
 #include "numbers/fault.h"
 #include "console/frontend.h"
+#include "console/result_record.h"
 #include "console/screen.h"
 
 namespace toecalc {
@@ -35,6 +36,11 @@ class Console {
 
   [[noreturn]] void EndProgram();
 
+  // A result the dialog has just printed: to the front end and the sink of
+  // results, if any (the screen is not touched).
+  void Result(const ResultRecord& record);
+  void SetResultSink(ResultSink* sink) { results_ = sink; }
+
   // Shorthands used by every dialog.
   void Line(std::string_view text = {}) { PrintText(text, true); }
   void BlankLines(int count);
@@ -62,6 +68,7 @@ class Console {
   DecodedTexts texts_;
   std::u32string item_;
   std::u32string prompt_;
+  ResultSink* results_ = nullptr;
 };
 
 }  // namespace toecalc

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "console/result_record.h"
 #include "console/screen.h"
 
 namespace toecalc {
@@ -50,6 +51,9 @@ class Frontend {
 
   // The run is over: flush what is left, give the terminal back.
   virtual void Shutdown() {}
+
+  // A result the dialog has just shown (the page draws and lists it).
+  virtual void ShowResult(const ResultRecord& /*record*/) {}
 
  protected:
   Screen* screen_ = nullptr;

@@ -6,6 +6,7 @@
 #include "numbers/arith.h"
 #include "linsys/complex_system.h"
 #include "linsys/equation_count.h"
+#include "linsys/linsys_results.h"
 #include "linsys/complex_system_texts.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"
@@ -168,6 +169,7 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
     con.PrintText(t::kEquals, false);
     Value(con, mod);
     con.PrintText(im >= 0 ? t::kPolar90 : t::kPolarMinus90, true);
+    con.Result(ComplexSystemResult(i, re, im, mod, 0));
     return;
   }
   float angle = s.SolArgDeg;
@@ -201,6 +203,7 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
   Value(con, mod);
   con.PrintText(before_angle, false);
   con.PrintPicture(kAnglePicture, angle, true);
+  con.Result(ComplexSystemResult(i, re, im, mod, angle));
 }
 
 }  // namespace

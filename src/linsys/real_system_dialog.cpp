@@ -4,6 +4,7 @@
 
 #include "numbers/arith.h"
 #include "linsys/equation_count.h"
+#include "linsys/linsys_results.h"
 #include "linsys/real_system.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"
@@ -88,6 +89,7 @@ void ShowResults(Console& con, const RealSystemState& s) {
     con.PrintFree(static_cast<float>(i), false);
     con.PrintText(")  =  ", false);
     con.PrintPicture(kResultPicture, s.At(0, i), true);
+    con.Result(RealSystemResult(i, s.At(0, i)));
     con.Line();
   }
   con.BlankLines(2);

@@ -4,6 +4,7 @@
 #include "shell/finish_run.h"
 #include "shell/operations.h"
 #include "special/bessel.h"
+#include "special/special_results.h"
 
 namespace toecalc {
 namespace {
@@ -84,6 +85,7 @@ void BesselDialog(Console& con, const Constants& k) {
     con.PrintText(" - j ", false);
     con.PrintFree(std::fabs(s.JIm), true);
   }
+  con.Result(BesselResultRecord(s));
   con.BlankLines(2);
   FinishRun(con);
 }

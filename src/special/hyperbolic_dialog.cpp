@@ -5,6 +5,7 @@
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"
+#include "special/special_results.h"
 
 namespace toecalc {
 namespace {
@@ -64,6 +65,8 @@ void PrintResultLine(Console& con, const LineLayout& layout, const PolarState& p
     con.PrintPicture(layout.angle_picture, p.PolarArgDeg, false);
     con.PrintText("j", true);
   }
+  con.Result(HyperbolicResult(layout.label, layout.plus_joiner, layout.minus_joiner,
+                              layout.angle_picture, p));
 }
 
 void ReadArgument(Console& con, HyperbolicState& s, const Constants& k) {

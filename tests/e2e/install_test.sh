@@ -51,7 +51,7 @@ for args in "--bogus" "-h" "--help extra" "input.txt"; do
   [ "$s" -eq 64 ] || fail "'$args': status $s, want 64"
   [ -s "$tmp/o" ] && fail "'$args': wrote to stdout"
   [ "$(wc -l <"$tmp/e")" -eq 1 ] || fail "'$args': want one usage line on stderr"
-  grep -qF 'toecalc [--transcript ФАЙЛ | --help | --version | --set-access-code]' "$tmp/e" || fail "'$args': no usage"
+  grep -qF 'toecalc [--transcript ФАЙЛ] [--results ФАЙЛ] | --help | --version | --set-access-code' "$tmp/e" || fail "'$args': no usage"
 done
 
 # The manual page is found under the prefix and holds its sections.

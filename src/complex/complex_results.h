@@ -1,0 +1,21 @@
+// Operation 1's results for the console, as its result screen shows them.
+#pragma once
+
+#include <string>
+
+#include "complex/rect_to_polar.h"
+#include "console/result_record.h"
+
+namespace toecalc {
+
+// F after ShowComplexResult has shown it (reads RectRe, RectIm, PolarHypot,
+// PolarMod, PolarArgDeg). On the imaginary axis the angle is the one the
+// screen writes as text: 90, -90, and 0 for zero itself.
+ResultRecord ComplexOpsResult(const PolarState& s);
+
+// An operand as typed: its real and imaginary part, and modulus and angle
+// when it was typed in exponential form (form code 2).
+ResultRecord ComplexOperand(std::string quantity, float form_code, float re, float im,
+                            float modulus, float angle_deg);
+
+}  // namespace toecalc

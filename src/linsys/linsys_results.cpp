@@ -1,0 +1,63 @@
+#include "linsys/linsys_results.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "linsys/complex_system_texts.h"
+
+namespace toecalc {
+
+namespace {
+
+namespace t = complex_system_texts;
+
+constexpr std::string_view kPicture = "##.#####^^^^";
+constexpr std::string_view kAnglePicture = "####.###";
+
+std::string Unknown(int i) {
+  return ResultText().Text("X(").Free(static_cast<float>(i)).Text(")").Name();
+}
+
+// The text before the angle, by quadrant, as the result line has it.
+std::string_view BeforeAngle(float re, float im) {
+  if (re > 0) return im < 0 ? t::kPolarMinusJ : t::kPolarJ;
+  return im < 0 ? t::kPolarJSpaced : t::kPolarJ;
+}
+
+}  // namespace
+
+ResultRecord RealSystemResult(int i, float x) {
+  ResultRecord r;
+  r.operation = 2;
+  r.quantity = Unknown(i);
+  r.re = x;
+  r.algebraic = ResultText().Picture(kPicture, x).Trimmed();
+  return r;
+}
+
+ResultRecord ComplexSystemResult(int i, float re, float im, float modulus, float angle_deg) {
+  ResultRecord r = ComplexResult(3, Unknown(i), re, im, modulus, angle_deg);
+  if (re == 0) {
+    r.angle_deg = im >= 0 ? 90.0f : -90.0f;  // written as text, never computed
+    r.algebraic =
+        ResultText().Text(im >= 0 ? "j" : "- j").Picture(kPicture, std::fabs(im)).Trimmed();
+    r.exponential = ResultText()
+                        .Picture(kPicture, modulus)
+                        .Text(im >= 0 ? t::kPolar90 : t::kPolarMinus90)
+                        .Trimmed();
+    return r;
+  }
+  r.algebraic = ResultText()
+                    .Picture(kPicture, re)
+                    .Text(im < 0 ? t::kMinusJ : t::kPlusJ)
+                    .Picture(kPicture, std::fabs(im))
+                    .Trimmed();
+  r.exponential = ResultText()
+                      .Picture(kPicture, modulus)
+                      .Text(BeforeAngle(re, im))
+                      .Picture(kAnglePicture, angle_deg)
+                      .Trimmed();
+  return r;
+}
+
+}  // namespace toecalc
