@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "circuits/circuit_results.h"
-#include "complex/rect_to_polar.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"
@@ -172,14 +171,13 @@ void PrintResultLine(Console& con, const DeltaStarState& s, bool delta_side) {
   con.PrintPicture("####.###", p.RectRe, false);
   con.PrintText(negative ? " - j " : " + j ", false);
   con.PrintPicture("####.###", negative ? std::fabs(p.RectIm) : p.RectIm, true);
-  con.Result(DeltaStarResult(p, s.ResultIndex, delta_side, s.PairIndex));
 }
 
 void PrintStarResult(Console& con, DeltaStarState& s, const Constants& k) {
   RectToPolar(s.Polar, k);
   con.SpaceLine();
   s.ResultIndex = Store(Ext(s.ResultIndex) + 1);
-  PrintResultLine(con, s, false);
+  PrintAndHand(con, s, false, PrintResultLine);
 }
 
 void PrintDeltaResult(Console& con, DeltaStarState& s, const Constants& k) {
@@ -193,7 +191,7 @@ void PrintDeltaResult(Console& con, DeltaStarState& s, const Constants& k) {
   s.ResultIndex = Store(Ext(s.ResultIndex) + 1);
   s.PairIndex = Store(Ext(s.ResultIndex) + 1);
   if (s.PairIndex > 3) s.PairIndex = 1;
-  PrintResultLine(con, s, true);
+  PrintAndHand(con, s, true, PrintResultLine);
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 #include <array>
 
 #include "circuits/access_lock.h"
-#include "circuits/circuit_results.h"
 #include "access/access_setting.h"
 #include "circuits/equivalent_branch.h"
-#include "complex/rect_to_polar.h"
+#include "circuits/circuit_results.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"

@@ -2,7 +2,6 @@
 #include <limits>
 
 #include "complex/complex_ops.h"
-#include "complex/complex_results.h"
 #include "complex/show_complex_result.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
@@ -136,8 +135,6 @@ bool TwoNumbers(Console& con, ComplexOpsState& s, const Constants& k) {
     con.Line(kBadData);
     return false;
   }
-  con.Result(ComplexOperand("Z1", s.FormCode1, s.X1, s.Y1, s.M1, s.A1));
-  con.Result(ComplexOperand("Z2", s.FormCode2, s.X2, s.Y2, s.M2, s.A2));
   return true;
 }
 
@@ -218,6 +215,7 @@ void ComplexOpsDialog(Console& con, const Constants& k) {
       continue;
     }
     ShowComplexResult(con, s.Polar, k);
+    HandComplexOpsResults(con, s);
     s.ContCode = ContinuePrompt(con);
     if (std::fabs(s.ContCode) != 0) FinishRun(con);
   }

@@ -51,4 +51,12 @@ ResultRecord ComplexOperand(std::string quantity, float form_code, float re, flo
   return r;
 }
 
+void HandComplexOpsResults(Console& con, const ComplexOpsState& s) {
+  if (s.SubCode > 2) {
+    con.Result(ComplexOperand("Z1", s.FormCode1, s.X1, s.Y1, s.M1, s.A1));
+    con.Result(ComplexOperand("Z2", s.FormCode2, s.X2, s.Y2, s.M2, s.A2));
+  }
+  con.Result(ComplexOpsResult(s.Polar));
+}
+
 }  // namespace toecalc

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "complex/complex_ops.h"
 #include "complex/rect_to_polar.h"
+#include "console/console.h"
 #include "console/result_record.h"
 
 namespace toecalc {
@@ -12,6 +14,9 @@ namespace toecalc {
 // PolarMod, PolarArgDeg). On the imaginary axis the angle is the one the
 // screen writes as text: 90, -90, and 0 for zero itself.
 ResultRecord ComplexOpsResult(const PolarState& s);
+
+// After the result screen: the two numbers as typed (codes 3 to 6), then F.
+void HandComplexOpsResults(Console& con, const ComplexOpsState& s);
 
 // An operand as typed: its real and imaginary part, and modulus and angle
 // when it was typed in exponential form (form code 2).

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "complex/complex_results.h"
 #include "numbers/arith.h"
 
 namespace toecalc {
@@ -57,7 +56,6 @@ void ShowComplexResult(Console& con, PolarState& s, const Constants& k) {
       con.PrintPicture(kE, s.PolarMod, false);
       con.PrintText("  e^-j 90 ", true);
     }
-    con.Result(ComplexOpsResult(s));
     return;
   }
 
@@ -80,7 +78,6 @@ void ShowComplexResult(Console& con, PolarState& s, const Constants& k) {
   }
   con.SpaceLine();
   GeneralRow(con, s, plus);
-  con.Result(ComplexOpsResult(s));
 }
 
 }  // namespace toecalc

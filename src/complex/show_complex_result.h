@@ -4,6 +4,7 @@
 // a positive real number takes the minus-sign form).
 #pragma once
 
+#include "complex/complex_results.h"
 #include "complex/rect_to_polar.h"
 #include "console/console.h"
 #include "shell/constants.h"

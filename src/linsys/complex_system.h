@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "linsys/linsys_results.h"
+
 namespace toecalc {
 
 struct ComplexSystem {

@@ -6,7 +6,6 @@
 #include "numbers/arith.h"
 #include "linsys/complex_system.h"
 #include "linsys/equation_count.h"
-#include "linsys/linsys_results.h"
 #include "linsys/complex_system_texts.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"
@@ -169,7 +168,6 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
     con.PrintText(t::kEquals, false);
     Value(con, mod);
     con.PrintText(im >= 0 ? t::kPolar90 : t::kPolarMinus90, true);
-    con.Result(ComplexSystemResult(i, re, im, mod, 0));
     return;
   }
   float angle = s.SolArgDeg;
@@ -203,7 +201,6 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
   Value(con, mod);
   con.PrintText(before_angle, false);
   con.PrintPicture(kAnglePicture, angle, true);
-  con.Result(ComplexSystemResult(i, re, im, mod, angle));
 }
 
 }  // namespace
@@ -229,7 +226,10 @@ void ComplexSystemDialog(Console& con, const Constants& k) {
     con.Line(t::kUnsolvable);
     FinishRun(con);
   }
-  for (int i = 1; i <= s.R; ++i) ShowSolution(con, s, i, k);
+  for (int i = 1; i <= s.R; ++i) {
+    ShowSolution(con, s, i, k);
+    con.Result(ComplexSystemResult(i, s.C[i], s.D[i], s.SolMod[i], s.SolArgDeg));
+  }
   con.BlankLines(3);
   FinishRun(con);
 }

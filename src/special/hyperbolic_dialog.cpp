@@ -1,11 +1,10 @@
 // Operation 4: sh, ch and th of a complex argument.
 #include <cmath>
 
-#include "complex/rect_to_polar.h"
+#include "special/special_results.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"
-#include "special/special_results.h"
 
 namespace toecalc {
 namespace {
@@ -65,8 +64,6 @@ void PrintResultLine(Console& con, const LineLayout& layout, const PolarState& p
     con.PrintPicture(layout.angle_picture, p.PolarArgDeg, false);
     con.PrintText("j", true);
   }
-  con.Result(HyperbolicResult(layout.label, layout.plus_joiner, layout.minus_joiner,
-                              layout.angle_picture, p));
 }
 
 void ReadArgument(Console& con, HyperbolicState& s, const Constants& k) {
@@ -126,12 +123,12 @@ void HyperbolicDialog(Console& con, const Constants& k) {
   con.BlankLines(3);
   con.Line(kResultsTitle);
   con.BlankLines(2);
-  PrintResultLine(con, kShLine, p);
+  PrintAndHand(con, kShLine, p, PrintResultLine);
 
   p.RectRe = Store(Ext(s.Ch2Re) / 2);
   p.RectIm = Store(Ext(s.Ch2Im) / 2);
   RectToPolar(p, k);
-  PrintResultLine(con, kChLine, p);
+  PrintAndHand(con, kChLine, p, PrintResultLine);
 
   // th = sh / ch from the doubled values; for |a| above about 44 the squared
   // modulus overflows here, after sh and ch are already on the screen.
@@ -141,7 +138,7 @@ void HyperbolicDialog(Console& con, const Constants& k) {
   p.RectRe = s.ThRe;
   p.RectIm = s.ThIm;
   RectToPolar(p, k);
-  PrintResultLine(con, kThLine, p);
+  PrintAndHand(con, kThLine, p, PrintResultLine);
 
   con.BlankLines(3);
   FinishRun(con);
