@@ -2,7 +2,7 @@
 # Stream mode at its edges: output that cannot be written (status 74, one
 # line on stderr), a broken pipe (SIGPIPE as ever), SIGINT/SIGTERM/SIGHUP
 # while the program waits (the screen so far, exactly as at the end of input,
-# then 128 + n), and --transcript FILE (the same bytes as stdout; a file that
+# then 128 + n; a --results file keeps its rows), and --transcript FILE (the same bytes as stdout; a file that
 # cannot be created is status 73 before anything runs).
 # Usage: stream_edges_test.sh /path/to/toecalc
 set -u
@@ -69,6 +69,23 @@ for case in INT:130 TERM:143 HUP:129; do
   [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "SIG$sig" "$work/err" ||
     fail "SIG$sig: stderr: $(cat "$work/err")"
 done
+
+# --results with SIGTERM while the program waits after a result: the row
+# shown stays in the file.
+rm -f "$work/fifo"
+mkfifo "$work/fifo"
+exec 3<>"$work/fifo"
+printf '\n1\n2\n3\n4\n' >&3
+"$bin" --results "$work/r.csv" <"$work/fifo" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 200); do waiting_in_poll "$pid" && grep -q ',F,' "$work/r.csv" && break; sleep 0.02; done
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+exec 3>&-
+[ "$status" -eq 143 ] || fail "--results, SIGTERM: status $status, want 143"
+[ "$(cat "$work/r.csv")" = $'operation,quantity,re,im,modulus,angle_deg\n1,F,3,4,5,53.1301422' ] ||
+  fail "--results, SIGTERM: the file holds $(cat "$work/r.csv")"
 
 # --- --transcript in stream mode: the file gets what stdout gets; an old,
 # longer file is truncated; both spellings of the option work.

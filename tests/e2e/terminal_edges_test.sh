@@ -8,7 +8,8 @@
 #   - --transcript FILE: the file holds exactly what stream mode writes for
 #     the same typed lines, at a normal end, a fault stop and SIGTERM; after a
 #     fault the pane shows why the run ended; a file that cannot be created
-#     is status 73 before the screen is set up.
+#     is status 73 before the screen is set up;
+#   - --results FILE: the rows stream mode writes, kept at SIGTERM.
 # Usage: terminal_edges_test.sh /path/to/toecalc
 set -u
 
@@ -85,6 +86,18 @@ wait_for_re '^ {37}\? ?$'
 tmx send-keys -t normal Enter
 finish 0
 same_as_stream normal $'\n1\n2\n3\n4\n1\n\n'
+
+# --results FILE at the terminal: the rows stream mode writes for the same
+# lines, kept when SIGTERM ends the run at the prompt after the result.
+start results 80 30 --results "$WORK/results.csv"
+wait_for "$TITLE"
+type_steps "Enter|$MENU" "1 Enter|КОД опеpации" "2 Enter|Re(Z) =" "3 Enter|Im(Z) =" \
+           "4 Enter|Для прекращения работы"
+kill -TERM "$(app_pid)"
+finish 143
+printf '\n1\n2\n3\n4\n' | "$BIN" --results "$WORK/results.stream.csv" >/dev/null 2>&1
+grep -qx '1,F,3,4,5,53.1301422' "$WORK/results.csv" || fail "--results: $(cat "$WORK/results.csv")"
+cmp -s "$WORK/results.csv" "$WORK/results.stream.csv" || fail "--results differs from stream mode"
 
 # A fault stop: operation 2, N = 1, A = 0, B = 1. The transcript ends with
 # the report row, as in stream mode; the reason is on the pane afterwards.
