@@ -50,13 +50,26 @@ EM_JS(int, toecalc_sodium_init, (), {
   return s ? s._sodium_init() : -1;
 });
 
+// The page loads libsodium only when the program first needs it: until
+// then there is a loader and no library.
+EM_JS(int, toecalc_sodium_loadable, (), {
+  return !Module['toecalcSodium'] && Module['toecalcLoadSodium'] ? 1 : 0;
+});
+
+EM_ASYNC_JS(void, toecalc_sodium_load, (), {
+  Module['toecalcSodium'] = await Module['toecalcLoadSodium']();
+});
+
 int Length(const char* s) { return static_cast<int>(std::strlen(s)); }
 
 }  // namespace
 
 extern "C" {
 
-int sodium_init(void) { return toecalc_sodium_init(); }
+int sodium_init(void) {
+  if (toecalc_sodium_loadable() != 0) toecalc_sodium_load();
+  return toecalc_sodium_init();
+}
 
 void sodium_memzero(void* pnt, size_t len) {
   volatile unsigned char* p = static_cast<volatile unsigned char*>(pnt);

@@ -2,6 +2,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <bitset>
+#include <cstddef>
+
 namespace toecalc {
 namespace {
 
@@ -10,10 +13,16 @@ constexpr int kKeyBase = 0x110000;
 
 EM_JS(int, toecalc_page_present, (), { return Module['toecalcPage'] ? 1 : 0; });
 
-EM_JS(void, toecalc_page_draw, (const char32_t* cells, int rows, int cols, int row, int col), {
-  Module['toecalcPage'].draw(HEAPU32.subarray(cells >> 2, (cells >> 2) + rows * cols), rows,
-                             cols, row, col);
+// The rows in `changed` (bit r - 1 for row r) are new; the page takes them
+// from the cells and draws them with its next frame.
+EM_JS(void, toecalc_page_draw, (const char32_t* cells, int changed, int row, int col), {
+  Module['toecalcPage'].draw(HEAPU32.subarray(cells >> 2, (cells >> 2) + 80 * 30), changed,
+                             row, col);
 });
+
+// A key typed ahead, or -1 when none is queued or the page's turn has come:
+// taking it needs no suspension of the program.
+EM_JS(int, toecalc_page_take_key, (), { return Module['toecalcPage'].takeKey(); });
 
 EM_ASYNC_JS(int, toecalc_page_next_key, (), {
   return await Module['toecalcPage'].nextKey();
@@ -41,14 +50,17 @@ void PageRunEnded(int status) { toecalc_page_ended(status); }
 
 void WebFrontend::Present() {
   if (screen_ == nullptr) return;
+  static_assert(Screen::kRows == 30 && Screen::kCols == 80, "the page's draw takes 30 x 80");
   cells_.resize(static_cast<std::size_t>(Screen::kRows) * Screen::kCols);
-  std::size_t i = 0;
+  const std::bitset<Screen::kRows> changed = screen_->TakeChangedRows();
   for (int r = 1; r <= Screen::kRows; ++r) {
+    if (!changed[static_cast<std::size_t>(r - 1)]) continue;
+    std::size_t i = static_cast<std::size_t>(r - 1) * Screen::kCols;
     for (int c = 1; c <= Screen::kCols; ++c) cells_[i++] = screen_->At(r, c);
   }
   // Past the end of a row the cursor is shown on its last column.
   const int col = screen_->col() > Screen::kCols ? Screen::kCols : screen_->col();
-  toecalc_page_draw(cells_.data(), Screen::kRows, Screen::kCols, screen_->row(), col);
+  toecalc_page_draw(cells_.data(), static_cast<int>(changed.to_ulong()), screen_->row(), col);
 }
 
 void WebFrontend::WaitForAnyKey() {
@@ -69,7 +81,8 @@ std::u32string WebFrontend::ReadKeys(int n) {
 }
 
 Key WebFrontend::NextKey() {
-  const int code = toecalc_page_next_key();
+  int code = toecalc_page_take_key();
+  if (code < 0) code = toecalc_page_next_key();
   Key key;
   const int kind = code / kKeyBase;
   key.kind = kind >= 0 && kind <= static_cast<int>(KeyKind::kOther) ? static_cast<KeyKind>(kind)

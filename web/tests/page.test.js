@@ -97,7 +97,7 @@ test('each session leaves the screen the native program shows at that point', as
 });
 
 test('fault stop, break key and the restart line', async () => {
-  const {page, context} = await t.openPage(browser, pathToFileURL(path.join(t.WEB, 'index.html')).href);
+  const {page, context} = await t.openPage(browser, pathToFileURL(path.join(t.SITE, 'index.html')).href);
   const title = await t.screenRows(page);
   const endings = [
     // Division by zero in operation 2: the report, then a key ends the run.
@@ -140,7 +140,7 @@ test('fault stop, break key and the restart line', async () => {
 
 test('black on white, every row as wide, the grid inside the window', async () => {
   for (const viewport of [{width: 1280, height: 800}, {width: 390, height: 844}]) {
-    const {page, context} = await t.openPage(browser, pathToFileURL(path.join(t.WEB, 'index.html')).href,
+    const {page, context} = await t.openPage(browser, pathToFileURL(path.join(t.SITE, 'index.html')).href,
                                              viewport);
     await t.type(page, ['']);  // the menu fills most rows
     const geometry = await page.evaluate(() => {
@@ -162,7 +162,7 @@ test('black on white, every row as wide, the grid inside the window', async () =
               `grid ${JSON.stringify(g)} outside ${viewport.width}x${viewport.height}`);
     assert.ok(geometry.scrollWidth <= geometry.clientWidth, 'horizontal scrolling');
     // The cursor blinks; hide it so the picture is of the text alone.
-    await page.addStyleTag({content: '#cursor { display: none !important; }'});
+    await page.evaluate(() => { document.getElementById('cursor').style.display = 'none'; });
     const png = t.readPng(await page.screenshot());
     const counts = new Map();
     let darkest = 765;
@@ -188,7 +188,7 @@ test('black on white, every row as wide, the grid inside the window', async () =
 test('access code: built-in hash from a file, a served toecalc.conf over HTTP', async () => {
   // The shipped hash is built in: a wrong code keeps the lock, as natively.
   const lockSteps = ['', '7', '', {keys: 'zzz'}];
-  const {page, context} = await t.openPage(browser, pathToFileURL(path.join(t.WEB, 'index.html')).href);
+  const {page, context} = await t.openPage(browser, pathToFileURL(path.join(t.SITE, 'index.html')).href);
   await play(page, lockSteps);
   assert.deepEqual(t.trimScreen(await t.screenRows(page)), t.lastScreen(t.runNative(lockSteps).out));
   await context.close();
@@ -212,8 +212,10 @@ test('access code: built-in hash from a file, a served toecalc.conf over HTTP', 
       const stored = await s.page.evaluate(() => JSON.stringify([localStorage, sessionStorage]) +
                                                  document.cookie);
       assert.ok(!stored.includes(code) && !messages.join('\n').includes(code));
-      const names = s.requests.map((u) => new URL(u).pathname).sort();
-      assert.deepEqual(names, ['/', '/sodium.js', '/toecalc.conf', '/toecalc.js']);
+      const names = new Set(s.requests.map((u) => new URL(u).pathname));
+      const site = new Set(['/', ...fs.readdirSync(t.SITE).map((f) => '/' + f)]);
+      assert.ok([...names].every((n) => site.has(n)), [...names].join(' '));
+      assert.ok(names.has('/sodium.js') && names.has('/toecalc.conf'));
       assert.ok(s.requests.every((u) => u.startsWith(server.url)));
       await s.context.close();
     }

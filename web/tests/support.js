@@ -11,6 +11,8 @@ const zlib = require('zlib');
 const ROOT = path.resolve(__dirname, '../..');
 const NATIVE = path.resolve(process.env.TOECALC_NATIVE || path.join(ROOT, 'build/toecalc'));
 const WEB = path.resolve(process.env.TOECALC_WEB || path.join(ROOT, 'build-web'));
+// The page's folder: what a host copies, or opens from disk.
+const SITE = path.join(WEB, 'site');
 
 // A session is a list of steps: a string is a line typed and ended by
 // Enter, {keys} are keys typed without Enter (the access code).
@@ -45,8 +47,7 @@ function trimScreen(rows) {
 
 async function launch() {
   const {chromium} = require('playwright-core');
-  return chromium.launch({executablePath: '/usr/bin/chromium',
-                          args: ['--no-sandbox', '--allow-file-access-from-files']});
+  return chromium.launch({executablePath: '/usr/bin/chromium', args: ['--no-sandbox']});
 }
 
 async function waitIdle(page) {
@@ -84,19 +85,18 @@ async function screenRows(page) {
 
 // --- a copy of the page with another configuration --------------------------
 
-// build-web/ copied into a fresh folder; `builtin` replaces the built-in
+// The page's folder copied into a fresh one; `builtin` replaces the built-in
 // configuration, `served` is written as toecalc.conf beside the page.
 function pageCopy({builtin, served} = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'toecalc-page-'));
-  for (const f of ['index.html', 'toecalc.js', 'sodium.js', 'toecalc.conf']) {
-    fs.copyFileSync(path.join(WEB, f), path.join(dir, f));
-  }
+  fs.cpSync(SITE, dir, {recursive: true});
   if (builtin !== undefined) {
-    const html = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
-    const replaced = html.replace(/var TOECALC_BUILTIN_CONFIG = .*;/,
+    const file = path.join(dir, 'builtin_config.js');
+    const text = fs.readFileSync(file, 'utf8');
+    const replaced = text.replace(/var TOECALC_BUILTIN_CONFIG = .*;/,
                                   () => 'var TOECALC_BUILTIN_CONFIG = ' + JSON.stringify(builtin) + ';');
-    if (replaced === html) throw new Error('no built-in configuration in index.html');
-    fs.writeFileSync(path.join(dir, 'index.html'), replaced);
+    if (replaced === text) throw new Error('no built-in configuration in builtin_config.js');
+    fs.writeFileSync(file, replaced);
   }
   if (served !== undefined) fs.writeFileSync(path.join(dir, 'toecalc.conf'), served);
   return dir;
@@ -123,6 +123,8 @@ async function hashOf(code) {
 // A static server on 127.0.0.1 for one folder.
 function serve(dir) {
   const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
+                 '.css': 'text/css', '.svg': 'image/svg+xml',
+                 '.webmanifest': 'application/manifest+json',
                  '.conf': 'text/plain; charset=utf-8'};
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -195,5 +197,5 @@ function readPng(buf) {
   }};
 }
 
-module.exports = {ROOT, NATIVE, WEB, streamInput, runNative, lastScreen, trimScreen, launch,
+module.exports = {ROOT, NATIVE, WEB, SITE, streamInput, runNative, lastScreen, trimScreen, launch,
                   waitIdle, openPage, type, screenRows, pageCopy, hashOf, serve, readPng};

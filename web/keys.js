@@ -1,0 +1,230 @@
+// Keys: browser events turned into the program's keys, queued until the
+// program takes them. Keys already queued (a paste, fast typing) are taken
+// without a wait; the program still gives the page back its event loop at
+// least every SLICE_MS, so that drawing, Ctrl+C and the buttons get through.
+(function (tc) {
+  'use strict';
+  var K = tc.K;
+  var SLICE_MS = 10;
+  var NAMED_KEYS = {
+    Enter: K.enter, Backspace: K.backspace, Delete: K.del, ArrowLeft: K.left,
+    ArrowRight: K.right, Home: K.home, End: K.end, Insert: K.insert,
+    Escape: K.other, ArrowUp: K.other, ArrowDown: K.other, PageUp: K.other, PageDown: K.other,
+  };
+  var grid = document.getElementById('grid');
+  var keysEl = document.getElementById('keys');
+
+  var queue = [];
+  var head = 0;          // queue[head] is the next key
+  var waiter = null;     // the program waiting for a key
+  var sliceStart = 0;    // when the program last got the event loop back
+  var keyTime = null;    // when the oldest key not yet shown was pressed
+  var waitingAny = false;
+
+  // A macrotask, not a microtask: only that lets the browser draw and
+  // deliver events in between.
+  var channel = new MessageChannel();
+  var afterYield = [];
+  channel.port1.onmessage = function () { afterYield.shift()(); };
+  function yieldThen(f) {
+    afterYield.push(f);
+    channel.port2.postMessage(0);
+  }
+
+  function queued() { return queue.length - head; }
+  function shift() {
+    var code = queue[head++];
+    if (head === queue.length) {
+      queue.length = 0;
+      head = 0;
+    }
+    return code;
+  }
+  function clear() {
+    queue.length = 0;
+    head = 0;
+  }
+
+  // A key for the program; while no run is going, any key starts one.
+  function send(kind, ch) {
+    if (!tc.program.running()) {
+      tc.program.again();
+      return;
+    }
+    if (keyTime === null) keyTime = performance.now();
+    // Ctrl+C does not wait behind what was typed ahead: it drops it.
+    if (kind === K.brk) clear();
+    queue.push(kind * tc.KEY_BASE + (ch || 0));
+    if (waiter) {
+      var w = waiter;
+      waiter = null;
+      tc.stats.idle = false;
+      sliceStart = performance.now();
+      w(shift());
+    }
+  }
+
+  // Characters that fill exactly one cell; anything else (control
+  // characters, combining marks, wide characters) is a key that edits
+  // nothing.
+  function oneCell(cp) {
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp > 0xFFFF) return false;
+    if (cp >= 0x300 && cp < 0x370) return false;
+    if ((cp >= 0x1100 && cp < 0x1160) || (cp >= 0x2E80 && cp < 0xA4D0) ||
+        (cp >= 0xAC00 && cp < 0xD7A4) || (cp >= 0xD800 && cp < 0xE000) ||
+        (cp >= 0xF900 && cp < 0xFB00) || (cp >= 0xFE30 && cp < 0xFE50) ||
+        (cp >= 0xFF00 && cp < 0xFF61) || (cp >= 0xFFE0 && cp < 0xFFE7)) return false;
+    return true;
+  }
+
+  function typeText(text) {
+    var chars = Array.from(text.replace(/\r\n?/g, '\n'));
+    for (var i = 0; i < chars.length; ++i) {
+      var c = chars[i];
+      var cp = c.codePointAt(0);
+      if (c === '\n') send(K.enter);
+      else if (oneCell(cp)) send(K.char, cp);
+      else send(K.other);
+    }
+  }
+
+  function isBreak(e) {
+    return e.ctrlKey && !e.altKey && !e.metaKey &&
+        (e.code === 'KeyC' || e.key === 'c' || e.key === 'C');
+  }
+
+  function selectedText() {
+    var sel = window.getSelection();
+    return sel ? sel.toString() : '';
+  }
+
+  // A focused control (a button, the results panel's own) keeps its keys:
+  // Enter and Space work it, Tab moves on.
+  function forControl(target) {
+    return target !== keysEl && target instanceof Element &&
+        target.closest('button, a[href], input, select, textarea, [tabindex]') !== null;
+  }
+
+  document.addEventListener('keydown', function (e) {
+    if (e.isComposing || e.keyCode === 229) return;
+    if (isBreak(e)) {
+      if (selectedText()) return;  // Ctrl+C copies a selection
+      e.preventDefault();
+      send(K.brk);
+      return;
+    }
+    if (e.key === 'Tab' || forControl(e.target)) return;
+    if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own keys
+    if (Object.prototype.hasOwnProperty.call(NAMED_KEYS, e.key)) {
+      e.preventDefault();
+      send(NAMED_KEYS[e.key]);
+      return;
+    }
+    if (Array.from(e.key).length === 1) {
+      e.preventDefault();
+      typeText(e.key);
+    }
+  });
+
+  // On-screen keyboards and input methods deliver text through the input
+  // element instead of key events.
+  keysEl.addEventListener('beforeinput', function (e) {
+    if (e.isComposing) return;
+    var kinds = {insertLineBreak: K.enter, insertParagraph: K.enter,
+                 deleteContentBackward: K.backspace, deleteContentForward: K.del};
+    if (kinds[e.inputType] !== undefined) {
+      e.preventDefault();
+      send(kinds[e.inputType]);
+    }
+  });
+  // What the input element holds is typed, and the element emptied again.
+  function typeKeysValue() {
+    var text = keysEl.value;
+    keysEl.value = '';
+    if (text) typeText(text);
+  }
+  keysEl.addEventListener('input', function (e) {
+    if (!e.isComposing) typeKeysValue();
+  });
+  keysEl.addEventListener('compositionend', typeKeysValue);
+
+  // Pasted text is typed, line ends as Enter.
+  document.addEventListener('paste', function (e) {
+    if (forControl(e.target)) return;
+    var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+    e.preventDefault();
+    if (text) typeText(text);
+  });
+
+  function focusScreen() { keysEl.focus({preventScroll: true}); }
+
+  // A tap or click on the screen gives it the keys (and brings up the
+  // on-screen keyboard) unless text is being selected for copying. Where
+  // the program waits for any key (after a Break or a fault stop), or no
+  // run is going, the tap is that key.
+  grid.addEventListener('mouseup', function () {
+    if (!selectedText()) focusScreen();
+  });
+  grid.addEventListener('click', function () {
+    if (selectedText()) return;
+    focusScreen();
+    if (waitingAny || !tc.program.running()) send(K.other);
+  });
+
+  var breakButton = document.getElementById('break');
+  breakButton.addEventListener('pointerdown', function (e) { e.preventDefault(); });
+  breakButton.addEventListener('click', function () {
+    if (tc.program.running()) send(K.brk);
+    focusScreen();
+  });
+
+  tc.keys = {
+    focusScreen: focusScreen,
+    // The next key if one is queued and the program's time slice is not
+    // over, else -1 (the program then waits through next()).
+    take: function () {
+      if (!queued() || performance.now() - sliceStart > SLICE_MS) return -1;
+      return shift();
+    },
+    // A promise of the next key, given after the page had its turn.
+    next: function () {
+      return new Promise(function (resolve) {
+        if (queued()) {
+          yieldThen(function () {
+            sliceStart = performance.now();
+            if (queued()) resolve(shift());
+            else tc.keys.next().then(resolve);
+          });
+          return;
+        }
+        tc.screen.idle();
+        tc.stats.idle = true;
+        waiter = resolve;
+      });
+    },
+    // Keys typed before the report was on the screen do not count.
+    waitAny: function () {
+      waitingAny = true;
+      return new Promise(function (resolve) { setTimeout(resolve, 500); }).then(function () {
+        clear();
+        return tc.keys.next();
+      }).then(function (code) {
+        waitingAny = false;
+        return code;
+      });
+    },
+    // A run ended or begins: nothing typed carries over.
+    reset: function () {
+      clear();
+      waiter = null;
+      waitingAny = false;
+      keyTime = null;
+    },
+    // The screen was drawn: how long the oldest key not yet shown took.
+    shown: function () {
+      if (keyTime === null) return;
+      tc.stats.keyToScreenMs.push(performance.now() - keyTime);
+      keyTime = null;
+    },
+  };
+})(window.toecalc);

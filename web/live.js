@@ -1,0 +1,77 @@
+// The screen for screen readers: #screen is read as it stands, and the
+// off-screen log #live is told each new line once, as terminal widgets do.
+// A line is new when it was not on the screen before (rows that scrolled up
+// are the same lines); the cursor's row is told once the program waits
+// there (a prompt), and what the user typed after it is not told again.
+(function (tc) {
+  'use strict';
+  var ROWS = tc.ROWS;
+  var MAX_LINES = 20;     // of one burst, the last ones
+  var KEEP_NODES = 40;    // older announcements are dropped
+  var log = document.getElementById('live');
+  var before = [];        // the rows at the last announcement, trailing blanks cut
+  var told = [];          // per row: the text already announced for it
+  var lastTyped = '';
+  for (var r = 0; r < ROWS; ++r) { before.push(''); told.push(''); }
+
+  // How far the scrolling rows moved up since `before`: the smallest shift
+  // under which every row above the old cursor row is the same line.
+  function shiftOf(rows, cursorRow) {
+    var scrolling = ROWS - 1;
+    for (var k = 0; k < scrolling; ++k) {
+      var same = true;
+      var any = false;
+      for (var r = 0; r + k < Math.min(scrolling, cursorRow - 1); ++r) {
+        if (before[r + k] !== rows[r]) { same = false; break; }
+        if (rows[r]) any = true;
+      }
+      if (same && (any || k === 0)) return k;
+    }
+    return scrolling;
+  }
+
+  function announce(lines) {
+    if (!lines.length) return;
+    var node = document.createElement('div');
+    node.textContent = lines.slice(-MAX_LINES).join('\n');
+    log.appendChild(node);
+    while (log.childNodes.length > KEEP_NODES) log.removeChild(log.firstChild);
+  }
+
+  var cursorBefore = 1;
+  // The rows as the program waits for a key with the cursor on cursorRow.
+  function update(rows, cursorRow) {
+    var now = rows.map(function (t) { return t.replace(/\s+$/, ''); });
+    var k = shiftOf(now, cursorBefore);
+    var was = [];
+    for (var r = 0; r < ROWS; ++r) {
+      was.push(r === ROWS - 1 ? told[r] : r + k < ROWS - 1 ? told[r + k] : '');
+    }
+    var lines = [];
+    for (r = 0; r < ROWS; ++r) {
+      var text = now[r];
+      var prefix = was[r] && text.indexOf(was[r]) === 0 ? was[r] : '';
+      told[r] = text;
+      if (!text || text === prefix) continue;
+      if (r === cursorRow - 1 && prefix) {
+        told[r] = prefix;  // a prompt told before, and what is being typed after it
+        continue;
+      }
+      var rest = text.slice(prefix.length).trim();
+      // After a prompt told before: the echo of the line typed there.
+      if (prefix && lastTyped && rest.indexOf(lastTyped) === 0) rest = rest.slice(lastTyped.length).trim();
+      if (rest) lines.push(prefix ? rest : text);
+    }
+    before = now;
+    cursorBefore = cursorRow;
+    announce(lines);
+  }
+
+  tc.screen.onIdle(update);
+
+  tc.live = {
+    // The line the user typed last, as the program has it.
+    typed: function (line) { lastTyped = line.trim(); },
+    text: function () { return log.textContent; },
+  };
+})(window.toecalc);
