@@ -5,6 +5,8 @@
 #include <bitset>
 #include <cstddef>
 
+#include "console/results_csv.h"
+
 namespace toecalc {
 namespace {
 
@@ -35,6 +37,13 @@ EM_ASYNC_JS(void, toecalc_page_wait_any_key, (), {
 EM_JS(void, toecalc_page_ended, (int status), { Module['toecalcPage'].ended(status); });
 
 EM_JS(void, toecalc_page_beep, (), { Module['toecalcPage'].beep(); });
+
+// A result of the run as JSON text (console/results_csv.h), for the
+// results panel; a page without one ignores it.
+EM_JS(void, toecalc_page_result, (const char* json), {
+  var page = Module['toecalcPage'];
+  if (page && page.result) page.result(UTF8ToString(json));
+});
 
 // kind 0: a typed line; 1: keys read without echo (never shown or kept
 // beyond the page's memory of the session).
@@ -92,5 +101,9 @@ Key WebFrontend::NextKey() {
 }
 
 void WebFrontend::Beep() { toecalc_page_beep(); }
+
+void WebFrontend::ShowResult(const ResultRecord& record) {
+  toecalc_page_result(ResultJson(record).c_str());
+}
 
 }  // namespace toecalc

@@ -28,6 +28,8 @@ class WebFrontend final : public KeyFrontend {
   // session's transcript.
   std::u32string ReadLine() override;
   std::u32string ReadKeys(int n) override;
+  // Hands the record to the page as JSON, when the page takes results.
+  void ShowResult(const ResultRecord& record) override;
 
  protected:
   Key NextKey() override;
