@@ -110,7 +110,11 @@ test('each run: its arrows, its table rows and the native --results file', async
     (r.results || []).filter((x) => !x.operand).length));
   assert.deepEqual(kept, RUNS.map((r) => r.rows));
   // The table copies as tab-separated text, one line a row and the heading.
-  const tsv = await page.evaluate(() => window.toecalc.results.tsv());
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.click('#copy-results');
+  await page.waitForFunction(() => document.querySelector('.results-note').textContent !== '');
+  const tsv = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(tsv, await page.evaluate(() => window.toecalc.results.tsv()));
   const lines = tsv.replace(/\n$/, '').split('\n');
   assert.equal(lines.length, 1 + RUNS[RUNS.length - 1].rows);
   assert.ok(lines.every((l) => l.split('\t').length === 3), tsv);
