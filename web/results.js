@@ -97,6 +97,7 @@
   copyButton.addEventListener('click', function () {
     copyText(tsv()).then(function () { say('Таблица скопирована.'); },
                          function () { say('Скопировать не удалось.'); });
+    tc.keys.focusScreen();
   });
 
   csvButton.addEventListener('click', function () {

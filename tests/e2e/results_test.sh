@@ -70,9 +70,6 @@ status=$?
 [ -s "$work/out" ] && fail "unwritable results: the program ran"
 [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qF "$work/no/such/dir/r.csv" "$work/err" ||
   fail "unwritable results: stderr: $(cat "$work/err")"
-# A file that cannot be written: status 74, one line.
-printf '\n4\n2\n1\n1\n\n' | "$bin" --results /dev/full >/dev/null 2>"$work/err"
-[ $? -eq 74 ] && [ "$(wc -l <"$work/err")" -eq 1 ] || fail "results on /dev/full: $(cat "$work/err")"
 # Usage errors: no file name, the option twice.
 for args in "--results" "--results=" "--results a --results b" "--transcript a --transcript=b"; do
   # shellcheck disable=SC2086

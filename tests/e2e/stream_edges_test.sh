@@ -20,7 +20,7 @@ one_error_line() {
 }
 
 # --- Output that cannot be written: full device, closed stdout, transcript
-# file on a full device; and --help.
+# or results file on a full device; and --help.
 while IFS='|' read -r name cmd; do
   printf %s "$run" | eval "$cmd" 2>"$work/err"
   status=$?
@@ -30,6 +30,7 @@ done <<'CASES'
 stdout on /dev/full|"$bin" >/dev/full
 stdout closed|"$bin" >&-
 transcript on /dev/full|"$bin" --transcript /dev/full >/dev/null
+results on /dev/full|"$bin" --results /dev/full >/dev/null
 --help on /dev/full|"$bin" --help >/dev/full
 CASES
 grep -q 'No space left on device' "$work/err" || fail "--help: the error is not named"
