@@ -10,7 +10,7 @@
   // their size in pixels; its height follows the data, up to a square.
   var DEFAULT_WIDTH = 400;
   var MIN_WIDTH = 240;
-  var MARGIN = 26;       // room for the labels of the axes and the grid
+  var MARGIN = 28;       // room for the names of the axes and the labels
   var PAD = 0.1;         // beyond the longest arrow, as a share of it
 
   function svg(name, attrs, text) {
@@ -108,8 +108,9 @@
                                   'marker-end': 'url(#phasor-axis-head)'}));
     axes.appendChild(svg('line', {x1: ox, y1: at.y(box.y0), x2: ox, y2: at.y(box.y1),
                                   'marker-end': 'url(#phasor-axis-head)'}));
-    axes.appendChild(svg('text', {x: at.x(box.x1) - 2, y: oy - 7, 'text-anchor': 'end'}, 'Re'));
-    axes.appendChild(svg('text', {x: ox + 7, y: at.y(box.y1) + 10}, 'Im'));
+    // The names beyond the ends of the axes, in the margin, clear of labels.
+    axes.appendChild(svg('text', {x: at.x(box.x1) + 2, y: oy + 5}, 'Re'));
+    axes.appendChild(svg('text', {x: ox, y: at.y(box.y1) - 6, 'text-anchor': 'middle'}, 'Im'));
   }
 
   function describe(r) {
