@@ -180,6 +180,7 @@
 
   tc.keys = {
     focusScreen: focusScreen,
+    queued: function () { return queued() > 0; },
     // The next key if one is queued and the program's time slice is not
     // over, else -1 (the program then waits through next()).
     take: function () {
@@ -211,6 +212,15 @@
       }).then(function (code) {
         waitingAny = false;
         return code;
+      });
+    },
+    // A promise kept once the page has had its turn (the program computes).
+    breathe: function () {
+      return new Promise(function (resolve) {
+        yieldThen(function () {
+          sliceStart = performance.now();
+          resolve();
+        });
       });
     },
     // A run ended or begins: nothing typed carries over.
