@@ -83,6 +83,55 @@ async function screenRows(page) {
   return page.$$eval('#screen > *', (rows) => rows.map((r) => r.textContent));
 }
 
+// Console messages and page errors of a page, as they come.
+function consoleOf(page) {
+  const messages = [];
+  page.on('console', (m) => messages.push(`${m.type()}: ${m.text()}`));
+  page.on('pageerror', (e) => messages.push(`pageerror: ${e.message}`));
+  return messages;
+}
+
+// Pasted text, dispatched from a timer (so that a page handling it in one
+// long task can still be timed): resolves to when, in the page's clock.
+async function paste(page, text) {
+  return page.evaluate((text) => {
+    const t0 = performance.now();
+    setTimeout(() => {
+      const dt = new DataTransfer();
+      dt.setData('text/plain', text);
+      (document.activeElement || document).dispatchEvent(
+        new ClipboardEvent('paste', {clipboardData: dt, bubbles: true}));
+    }, 0);
+    return t0;
+  }, text);
+}
+
+// Every main-thread task over 50 ms, from the start of each page of the
+// context: window.longTasks, [start, duration] in ms.
+async function watchLongTasks(context) {
+  await context.addInitScript(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.longTasks.push([e.startTime, e.duration]);
+    }).observe({type: 'longtask', buffered: true});
+  });
+}
+
+// The typed lines of an operation 2 session with n equations (a diagonally
+// dominant system, so it solves): n = 127 gives 16,259 lines.
+function op2Lines(n) {
+  const lines = ['', '2', String(n)];
+  let seed = 7;
+  const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+  for (let i = 0; i < n; ++i) {
+    for (let j = 0; j < n; ++j) {
+      lines.push(String(i === j ? 200 + Math.floor(next() * 50) : Math.floor(next() * 3) - 1));
+    }
+    lines.push(String(Math.floor(next() * 100)));
+  }
+  return lines;
+}
+
 // --- a copy of the page with another configuration --------------------------
 
 // The page's folder copied into a fresh one; `builtin` replaces the built-in
@@ -198,4 +247,5 @@ function readPng(buf) {
 }
 
 module.exports = {ROOT, NATIVE, WEB, SITE, streamInput, runNative, lastScreen, trimScreen, launch,
-                  waitIdle, openPage, type, screenRows, pageCopy, hashOf, serve, readPng};
+                  waitIdle, openPage, type, screenRows, consoleOf, paste, watchLongTasks, op2Lines,
+                  pageCopy, hashOf, serve, readPng};
