@@ -173,9 +173,9 @@
 
   var breakButton = document.getElementById('break');
   breakButton.addEventListener('pointerdown', function (e) { e.preventDefault(); });
-  breakButton.addEventListener('click', function () {
+  breakButton.addEventListener('click', function (e) {
     if (tc.program.running()) send(K.brk);
-    focusScreen();
+    if (e.detail > 0) focusScreen();  // not when worked from the keyboard
   });
 
   tc.keys = {

@@ -131,6 +131,7 @@
     fit: fit,
     pending: function () { return frame !== 0; },
     rows: function () { return texts.slice(); },
+    cursor: function () { return {row: cursor.row, col: cursor.col}; },
     showCursor: function (on) { cursorEl.classList.toggle('hidden', !on); },
     beep: function () {
       grid.classList.add('beep');
