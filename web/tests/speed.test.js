@@ -34,15 +34,7 @@ function nodeStreamMs() {
 
 test('the 16,259-line paste: native final screen, in time, no long task', async () => {
   const {page, context} = await freshPage();
-  await page.evaluate(() => { window.longTasks.length = 0; });
-  const t0 = await t.paste(page, TEXT);
-  await page.waitForFunction(() => window.toecalcStats.idle &&
-      document.getElementById('screen').textContent.includes('X( 127 )'), null,
-                             {timeout: 60000, polling: 20});
-  const {ms, longest} = await page.evaluate((t0) => ({
-    ms: performance.now() - t0,
-    longest: Math.max(0, ...window.longTasks.map((e) => e[1])),
-  }), t0);
+  const {ms, longest} = await t.pasteUntil(page, TEXT, 'X( 127 )');
   const rows = t.trimScreen(await t.screenRows(page));
   const want = t.lastScreen(t.runNative(LINES).out);
   assert.ok(rows.length > 20);
@@ -55,21 +47,7 @@ test('the 16,259-line paste: native final screen, in time, no long task', async 
 
 test('Ctrl+C 0.3 s into the paste shows *Break* within 0.5 s', async () => {
   const {page, context} = await freshPage();
-  const t0 = await t.paste(page, TEXT);
-  const latency = await page.evaluate((t0) => new Promise((resolve) => {
-    const due = t0 + 300;
-    const screen = document.getElementById('screen');
-    new MutationObserver((_, observer) => {
-      if (screen.textContent.includes('*Break*')) {
-        observer.disconnect();
-        resolve(performance.now() - due);
-      }
-    }).observe(screen, {subtree: true, childList: true, characterData: true});
-    setTimeout(() => {
-      document.dispatchEvent(new KeyboardEvent('keydown', {key: 'c', code: 'KeyC', ctrlKey: true,
-                                                           bubbles: true, cancelable: true}));
-    }, Math.max(0, due - performance.now()));
-  }), t0);
+  const latency = await t.breakLatency(page, TEXT, 300);
   assert.ok(latency <= 500, `*Break* after ${latency} ms`);
   const rows = t.trimScreen(await t.screenRows(page));
   assert.ok(rows.some((r) => r.endsWith('*Break*')));

@@ -117,6 +117,41 @@ async function watchLongTasks(context) {
   });
 }
 
+// Pastes `text` and waits until the program waits with `marker` on the
+// screen: how long that took and the longest task meanwhile, in ms (the
+// context watches long tasks).
+async function pasteUntil(page, text, marker) {
+  await page.evaluate(() => { window.longTasks.length = 0; });
+  const t0 = await paste(page, text);
+  await page.waitForFunction((marker) => window.toecalcStats.idle &&
+      document.getElementById('screen').textContent.includes(marker), marker,
+                             {timeout: 60000, polling: 20});
+  return page.evaluate((t0) => ({
+    ms: performance.now() - t0,
+    longest: Math.max(0, ...window.longTasks.map((e) => e[1])),
+  }), t0);
+}
+
+// Pastes `text`, presses Ctrl+C `delay` ms later: how long until *Break*
+// is on the screen, in ms from when Ctrl+C was due.
+async function breakLatency(page, text, delay) {
+  const t0 = await paste(page, text);
+  return page.evaluate(([t0, delay]) => new Promise((resolve) => {
+    const due = t0 + delay;
+    const screen = document.getElementById('screen');
+    new MutationObserver((_, observer) => {
+      if (screen.textContent.includes('*Break*')) {
+        observer.disconnect();
+        resolve(performance.now() - due);
+      }
+    }).observe(screen, {subtree: true, childList: true, characterData: true});
+    setTimeout(() => {
+      document.dispatchEvent(new KeyboardEvent('keydown', {key: 'c', code: 'KeyC', ctrlKey: true,
+                                                           bubbles: true, cancelable: true}));
+    }, Math.max(0, due - performance.now()));
+  }), [t0, delay]);
+}
+
 // The typed lines of an operation 2 session with n equations (a diagonally
 // dominant system, so it solves): n = 127 gives 16,259 lines.
 function op2Lines(n) {
@@ -292,4 +327,4 @@ function readPng(buf) {
 
 module.exports = {CODE, SESSIONS, nativeSteps, play, ROOT, NATIVE, WEB, SITE, streamInput, runNative, lastScreen, trimScreen, launch,
                   waitIdle, openPage, type, screenRows, consoleOf, paste, watchLongTasks, op2Lines,
-                  pageCopy, hashOf, serve, readPng};
+                  pasteUntil, breakLatency, pageCopy, hashOf, serve, readPng};
