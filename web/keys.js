@@ -99,10 +99,19 @@
   }
 
   // A focused control (a button, the results panel's own) keeps its keys:
-  // Enter and Space work it, Tab moves on.
+  // Enter and Space work a button, a field takes what is typed. Other keys
+  // typed at a button go to the screen, which gets the focus back.
   function forControl(target) {
     return target !== keysEl && target instanceof Element &&
         target.closest('button, a[href], input, select, textarea, [tabindex]') !== null;
+  }
+  function keptByControl(e) {
+    if (!forControl(e.target)) return false;
+    var program = !e.ctrlKey && !e.metaKey && !e.altKey && e.key !== 'Enter' && e.key !== ' ' &&
+        (Object.prototype.hasOwnProperty.call(NAMED_KEYS, e.key) || Array.from(e.key).length === 1);
+    if (!program || !e.target.closest('button, a[href]')) return true;
+    focusScreen();
+    return false;
   }
 
   document.addEventListener('keydown', function (e) {
@@ -113,7 +122,7 @@
       send(K.brk);
       return;
     }
-    if (e.key === 'Tab' || forControl(e.target)) return;
+    if (e.key === 'Tab' || keptByControl(e)) return;
     if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own keys
     if (Object.prototype.hasOwnProperty.call(NAMED_KEYS, e.key)) {
       e.preventDefault();

@@ -36,9 +36,16 @@ test('Tab and Shift+Tab move between the screen and the controls; Enter and Spac
     const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press(key)]);
     assert.equal(download.suggestedFilename(), 'toecalc-protokol.txt');
   }
-  // Neither key went to the program.
+  // Neither key went to the program; a key it takes, typed at a button,
+  // goes to the screen, which has the focus again.
   await t.waitIdle(page);
   assert.deepEqual(await t.screenRows(page), title);
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(page), 'break');
+  await page.keyboard.press('7');
+  await t.waitIdle(page);
+  assert.equal(await focused(page), 'keys');
+  assert.ok((await t.screenRows(page)).some((r) => /\? 7 *$/.test(r)));
   await context.close();
 });
 
