@@ -135,6 +135,22 @@ test('served, the page installs and reloads without a network', async () => {
   // Operation 7's library came from the cache too.
   await t.play(page, ['7', '', {keys: t.CODE}]);
   assert.ok((await t.screenRows(page)).join('\n').includes('ЧИСЛО ПАРАЛЛЕЛЬНЫХ ВЕТВЕЙ'));
+
+  // A new build on the host: the next visit replaces the cache.
+  await context.setOffline(false);
+  const worker = path.join(knownCode, 'sw.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(version, '0123456789abcdef'));
+  await page.reload();
+  await t.waitIdle(page);
+  let caches = [];
+  for (let i = 0; i < 100 && caches.join() !== 'toecalc-0123456789abcdef'; ++i) {
+    await page.waitForTimeout(100);
+    caches = await page.evaluate(() => window.caches.keys());
+  }
+  assert.deepEqual(caches, ['toecalc-0123456789abcdef']);
+  // The favicon is there, and no message came in all of it.
+  assert.equal(await page.evaluate(async () =>
+    (await fetch(document.querySelector('link[rel=icon]').href)).status), 200);
   assert.deepEqual(messages, []);
   await context.close();
 });
