@@ -17,7 +17,7 @@
   var queue = [];
   var head = 0;          // queue[head] is the next key
   var waiter = null;     // the program waiting for a key
-  var sliceStart = 0;    // when the program last got the event loop back
+  var sliceStart = 0;    // when the page last had its turn
   var keyTime = null;    // when the oldest key not yet shown was pressed
   var waitingAny = false;
 
@@ -157,12 +157,15 @@
   });
   keysEl.addEventListener('compositionend', typeKeysValue);
 
-  // Pasted text is typed, line ends as Enter.
+  // Pasted text is typed, line ends as Enter; with no run going, into a
+  // new one, all of it.
   document.addEventListener('paste', function (e) {
     if (forControl(e.target)) return;
     var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
     e.preventDefault();
-    if (text) typeText(text);
+    if (!text) return;
+    if (!tc.program.running()) tc.program.again();
+    typeText(text);
   });
 
   function focusScreen() { keysEl.focus({preventScroll: true}); }

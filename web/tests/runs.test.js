@@ -32,6 +32,16 @@ test('two runs are saved in one file, each as its stream transcript', async () =
   await context.close();
 });
 
+test('a paste after the end goes, all of it, into a new run', async () => {
+  const {page, context} = await t.openPage(browser, URL_);
+  await t.type(page, ENDED);
+  await page.waitForFunction(() => window.toecalcStats.lastStatus === 0);
+  await t.paste(page, SECOND.join('\n') + '\n');
+  await page.waitForFunction(() => window.toecalcStats.running && window.toecalcStats.idle);
+  assert.deepEqual(t.trimScreen(await t.screenRows(page)), t.lastScreen(t.runNative(SECOND).out));
+  await context.close();
+});
+
 test('leaving with typed lines not saved asks first; after saving it does not', async () => {
   const {page, context} = await t.openPage(browser, URL_);
   const questions = [];
