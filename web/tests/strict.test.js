@@ -33,10 +33,11 @@ test('the folder is the page: its files and nothing else', () => {
     .map((f) => path.basename(f));
   const made = ['builtin_config.js', 'sodium.js', 'sw.js', 'toecalc.conf', 'toecalc.js'];
   assert.deepEqual(files, [...pageFiles, ...made].sort());
-  // The service worker keeps exactly these (and the folder's own address).
+  // The service worker fetches these ahead (and the folder's own address);
+  // libsodium it keeps once the page has loaded it.
   const worker = fs.readFileSync(path.join(t.SITE, 'sw.js'), 'utf8');
   const listed = JSON.parse(worker.match(/var FILES = (\[.*\]);/)[1]);
-  assert.deepEqual(listed, ['./', ...files.filter((f) => f !== 'sw.js')]);
+  assert.deepEqual(listed, ['./', ...files.filter((f) => f !== 'sw.js' && f !== 'sodium.js')]);
   assert.match(worker, /var VERSION = "[0-9a-f]{16}";/);
 });
 
@@ -121,18 +122,24 @@ test('served, the page installs and reloads without a network', async () => {
   });
   assert.equal(manifest.start_url, './');
   assert.ok(manifest.icons.length > 0);
-  const cache = await page.evaluate(async () => {
+  const kept = () => page.evaluate(async () => {
     await navigator.serviceWorker.ready;
-    return caches.keys();
+    const names = await caches.keys();
+    const files = (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname);
+    return {names, sodium: files.includes('/sodium.js'), files: files.length};
   });
   const version = fs.readFileSync(path.join(knownCode, 'sw.js'), 'utf8').match(/var VERSION = "(.*)";/)[1];
-  assert.deepEqual(cache, ['toecalc-' + version]);
+  const first = await kept();
+  assert.deepEqual(first.names, ['toecalc-' + version]);
+  assert.equal(first.sodium, false);
+  // Operation 7 once with a network: libsodium is kept from then on.
+  await t.play(page, ['', '7', '', {keys: t.CODE}]);
+  assert.equal((await kept()).sodium, true);
   await context.setOffline(true);
   await page.reload();
   await t.waitIdle(page);
   await t.type(page, ['']);
   assert.ok((await t.screenRows(page)).join('\n').includes('Т И П  О П Е Р А Ц И И'));
-  // Operation 7's library came from the cache too.
   await t.play(page, ['7', '', {keys: t.CODE}]);
   assert.ok((await t.screenRows(page)).join('\n').includes('ЧИСЛО ПАРАЛЛЕЛЬНЫХ ВЕТВЕЙ'));
 
