@@ -98,14 +98,7 @@ async function idleCpu(browser) {
   for (let i = 0; i < 3; ++i) {
     const {page, context} = await pageWith(browser, FILE_URL);
     await t.type(page, ['']);
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Performance.enable');
-    const task = async () => (await cdp.send('Performance.getMetrics')).metrics
-      .find((m) => m.name === 'TaskDuration').value;
-    const before = await task();
-    const start = Date.now();
-    await page.waitForTimeout(5000);
-    shares.push(100 * (await task() - before) / ((Date.now() - start) / 1000));
+    shares.push(await t.idleShare(context, page, 5000));
     await context.close();
   }
   report('renderer main thread while waiting for a key (3 x 5 s)', shares, '% of a core', '<= 1');

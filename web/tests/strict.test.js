@@ -95,7 +95,7 @@ test('libsodium is fetched only when operation 7 needs it', async () => {
   await context.close();
 });
 
-test('the cursor blinks by opacity alone, and not at all under reduced motion', async () => {
+test('the cursor blinks by opacity alone, not at all under reduced motion, and costs no CPU', async () => {
   for (const reducedMotion of ['no-preference', 'reduce']) {
     const context = await browser.newContext({reducedMotion});
     const page = await context.newPage();
@@ -106,6 +106,9 @@ test('the cursor blinks by opacity alone, and not at all under reduced motion', 
       [...new Set(a.effect.getKeyframes().flatMap((k) => Object.keys(k).filter((p) =>
         !['offset', 'easing', 'composite', 'computedOffset'].includes(p))))]]));
     assert.deepEqual(animated, reducedMotion === 'reduce' ? [] : [['cursor', ['opacity']]]);
+    // Waiting for a key, blinking or not, the page costs next to nothing.
+    const share = await t.idleShare(context, page, 2000);
+    assert.ok(share <= 1, `${share} % of a core while waiting`);
     await context.close();
   }
 });

@@ -152,6 +152,21 @@ async function breakLatency(page, text, delay) {
   }), [t0, delay]);
 }
 
+// The share of a core (in %) the page's main thread is busy over `ms` of
+// waiting, from the DevTools protocol's TaskDuration.
+async function idleShare(context, page, ms) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value;
+  const before = await busy();
+  const start = Date.now();
+  await page.waitForTimeout(ms);
+  const share = 100 * (await busy() - before) / ((Date.now() - start) / 1000);
+  await cdp.detach();
+  return share;
+}
+
 // The typed lines of an operation 2 session with n equations (a diagonally
 // dominant system, so it solves): n = 127 gives 16,259 lines.
 function op2Lines(n) {
@@ -327,4 +342,4 @@ function readPng(buf) {
 
 module.exports = {CODE, SESSIONS, nativeSteps, play, ROOT, NATIVE, WEB, SITE, streamInput, runNative, lastScreen, trimScreen, launch,
                   waitIdle, openPage, type, screenRows, consoleOf, paste, watchLongTasks, op2Lines,
-                  pasteUntil, breakLatency, pageCopy, hashOf, serve, readPng};
+                  pasteUntil, breakLatency, idleShare, pageCopy, hashOf, serve, readPng};
