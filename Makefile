@@ -8,7 +8,8 @@
 #   make exhaustive FORMAT=free   every finite float through one format (or FORMAT=all)
 #   make bench      the speed figures (bench/run.sh)
 #   make package    the Debian package, in build/
-#   make web        the WebAssembly build and its page, in build-web/
+#   make web        the WebAssembly build in build-web/, and its page alone in
+#                   build-web/site/ (the folder to copy to a host or open from disk)
 #   make bench-web  the web build's size and speed figures (bench/web.sh)
 #   make test-web   the web build's tests: stream mode under Node.js, the
 #                   comparison with the native program, the page in Chromium

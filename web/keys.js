@@ -17,7 +17,7 @@
   var queue = [];
   var head = 0;          // queue[head] is the next key
   var waiter = null;     // the program waiting for a key
-  var sliceStart = 0;    // when the program last got the event loop back
+  var sliceStart = 0;    // when the page last had its turn
   var keyTime = null;    // when the oldest key not yet shown was pressed
   var waitingAny = false;
 
@@ -99,10 +99,19 @@
   }
 
   // A focused control (a button, the results panel's own) keeps its keys:
-  // Enter and Space work it, Tab moves on.
+  // Enter and Space work a button, a field takes what is typed. Other keys
+  // typed at a button go to the screen, which gets the focus back.
   function forControl(target) {
     return target !== keysEl && target instanceof Element &&
         target.closest('button, a[href], input, select, textarea, [tabindex]') !== null;
+  }
+  function keptByControl(e) {
+    if (!forControl(e.target)) return false;
+    var program = !e.ctrlKey && !e.metaKey && !e.altKey && e.key !== 'Enter' && e.key !== ' ' &&
+        (Object.prototype.hasOwnProperty.call(NAMED_KEYS, e.key) || Array.from(e.key).length === 1);
+    if (!program || !e.target.closest('button, a[href]')) return true;
+    focusScreen();
+    return false;
   }
 
   document.addEventListener('keydown', function (e) {
@@ -113,7 +122,7 @@
       send(K.brk);
       return;
     }
-    if (e.key === 'Tab' || forControl(e.target)) return;
+    if (e.key === 'Tab' || keptByControl(e)) return;
     if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own keys
     if (Object.prototype.hasOwnProperty.call(NAMED_KEYS, e.key)) {
       e.preventDefault();
@@ -148,12 +157,15 @@
   });
   keysEl.addEventListener('compositionend', typeKeysValue);
 
-  // Pasted text is typed, line ends as Enter.
+  // Pasted text is typed, line ends as Enter; with no run going, into a
+  // new one, all of it.
   document.addEventListener('paste', function (e) {
     if (forControl(e.target)) return;
     var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
     e.preventDefault();
-    if (text) typeText(text);
+    if (!text) return;
+    if (!tc.program.running()) tc.program.again();
+    typeText(text);
   });
 
   function focusScreen() { keysEl.focus({preventScroll: true}); }
@@ -173,13 +185,14 @@
 
   var breakButton = document.getElementById('break');
   breakButton.addEventListener('pointerdown', function (e) { e.preventDefault(); });
-  breakButton.addEventListener('click', function () {
+  breakButton.addEventListener('click', function (e) {
     if (tc.program.running()) send(K.brk);
-    focusScreen();
+    if (e.detail > 0) focusScreen();  // not when worked from the keyboard
   });
 
   tc.keys = {
     focusScreen: focusScreen,
+    queued: function () { return queued() > 0; },
     // The next key if one is queued and the program's time slice is not
     // over, else -1 (the program then waits through next()).
     take: function () {
@@ -211,6 +224,15 @@
       }).then(function (code) {
         waitingAny = false;
         return code;
+      });
+    },
+    // A promise kept once the page has had its turn (the program computes).
+    breathe: function () {
+      return new Promise(function (resolve) {
+        yieldThen(function () {
+          sliceStart = performance.now();
+          resolve();
+        });
       });
     },
     // A run ended or begins: nothing typed carries over.

@@ -60,7 +60,7 @@
       var rest = text.slice(prefix.length).trim();
       // After a prompt told before: the echo of the line typed there.
       if (prefix && lastTyped && rest.indexOf(lastTyped) === 0) rest = rest.slice(lastTyped.length).trim();
-      if (rest) lines.push(prefix ? rest : text);
+      if (rest) lines.push(prefix ? rest : text.trim());
     }
     before = now;
     cursorBefore = cursorRow;
@@ -72,6 +72,5 @@
   tc.live = {
     // The line the user typed last, as the program has it.
     typed: function (line) { lastTyped = line.trim(); },
-    text: function () { return log.textContent; },
   };
 })(window.toecalc);

@@ -36,11 +36,13 @@ pageFiles.forEach((file, i) => {
 });
 
 // Every file of the folder, and the folder itself (the address the page is
-// opened at), under a version made of their contents.
+// opened at), under a version made of their contents. libsodium is kept
+// once the page first loads it (operation 7), not fetched before.
 const files = fs.readdirSync(site).filter((n) => n !== 'sw.js').sort();
 const hash = crypto.createHash('sha256');
 for (const n of files) hash.update(n + '\0').update(fs.readFileSync(path.join(site, n)));
+const ahead = files.filter((n) => n !== 'sodium.js');
 const worker = fs.readFileSync(path.join(__dirname, 'service_worker.js'), 'utf8')
   .replace('/*VERSION*/', () => JSON.stringify(hash.digest('hex').slice(0, 16)))
-  .replace('/*FILES*/', () => JSON.stringify(['./', ...files]));
+  .replace('/*FILES*/', () => JSON.stringify(['./', ...ahead]));
 write('sw.js', worker);

@@ -20,8 +20,10 @@
   var page = {
     draw: function (cells, mask, row, col) { tc.screen.update(cells, mask, row, col); },
     takeKey: function () { return tc.keys.take(); },
+    keyQueued: function () { return tc.keys.queued(); },
     nextKey: function () { return tc.keys.next(); },
     waitAnyKey: function () { return tc.keys.waitAny(); },
+    breathe: function () { return tc.keys.breathe(); },
     beep: function () { tc.screen.beep(); },
     ended: function (status) { ended(status); },
     typed: function (kind, codes) {

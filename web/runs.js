@@ -73,8 +73,11 @@
     });
   }
 
-  document.getElementById('save').addEventListener('click', function () {
-    save().then(function () { tc.keys.focusScreen(); });
+  // Clicked, the screen has the keys again; worked from the keyboard, the
+  // focus stays on the button.
+  document.getElementById('save').addEventListener('click', function (e) {
+    var pointer = e.detail > 0;
+    save().then(function () { if (pointer) tc.keys.focusScreen(); });
   });
 
   // For tests: the text that «Сохранить протокол» saves.

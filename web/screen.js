@@ -83,9 +83,11 @@
   var GAP = 8;
   var widthPerPx = 0;  // the grid's width for a font of 1px, measured once
 
+  // The visible part of the page at a zoom of 1: an on-screen keyboard
+  // shrinks it, pinching to zoom does not (the zoom is left to the user).
   function visible() {
     var v = window.visualViewport;
-    return v ? {w: v.width, h: v.height}
+    return v ? {w: v.width * v.scale, h: v.height * v.scale}
              : {w: document.documentElement.clientWidth, h: window.innerHeight};
   }
 
@@ -131,6 +133,7 @@
     fit: fit,
     pending: function () { return frame !== 0; },
     rows: function () { return texts.slice(); },
+    cursor: function () { return {row: cursor.row, col: cursor.col}; },
     showCursor: function (on) { cursorEl.classList.toggle('hidden', !on); },
     beep: function () {
       grid.classList.add('beep');

@@ -2,7 +2,9 @@
 // page's files in a cache named after this build, so that a visit without a
 // network loads the page. The network comes first when there is one, so a
 // new build, and a host's new toecalc.conf, are what a visit gets; the
-// cache of an older build goes once this one is active.
+// cache of an older build goes once this one is active. FILES are fetched
+// when the worker is installed; what else the page loads (libsodium, when
+// operation 7 first needs it) is kept as it comes.
 'use strict';
 var VERSION = /*VERSION*/;
 var FILES = /*FILES*/;

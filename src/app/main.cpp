@@ -160,7 +160,7 @@ int RunPageMode(const toecalc::AccessSetting& access_code) {
   toecalc::Console con(page);
   const int status =
       toecalc::RunGuarded(con, [&] { toecalc::RunProgram(con, access_code); });
-  toecalc::PageRunEnded(status);
+  page.RunEnded(status);
   return status;
 }
 

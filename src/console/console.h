@@ -45,6 +45,8 @@ class Console {
   void Line(std::string_view text = {}) { PrintText(text, true); }
   void BlankLines(int count);
   void SpaceLine() { PrintText(" ", true); }
+  // Now and then in a long computation (see Frontend::Busy).
+  void Busy() { frontend_.Busy(); }
 
   // The endings of a run, called once at the top of the program.
   void ReportFault(const Fault& fault);  // the fault stop, steps 1-4

@@ -49,6 +49,10 @@ class Frontend {
   // The model changed; show it (terminal) or do nothing (stream).
   virtual void Present() {}
 
+  // Called now and then during a long computation: the page gets its turn
+  // there (to draw, to take events); elsewhere nothing happens.
+  virtual void Busy() {}
+
   // The run is over: flush what is left, give the terminal back.
   virtual void Shutdown() {}
 

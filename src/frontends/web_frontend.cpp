@@ -13,6 +13,9 @@ namespace {
 // Keys cross from the page as one number: kind * 0x110000 + character.
 constexpr int kKeyBase = 0x110000;
 
+// The longest the program computes before the page gets its turn.
+constexpr double kTurnMs = 50;
+
 EM_JS(int, toecalc_page_present, (), { return Module['toecalcPage'] ? 1 : 0; });
 
 // The rows in `changed` (bit r - 1 for row r) are new; the page takes them
@@ -26,12 +29,19 @@ EM_JS(void, toecalc_page_draw, (const char32_t* cells, int changed, int row, int
 // taking it needs no suspension of the program.
 EM_JS(int, toecalc_page_take_key, (), { return Module['toecalcPage'].takeKey(); });
 
+EM_JS(int, toecalc_page_key_queued, (), { return Module['toecalcPage'].keyQueued() ? 1 : 0; });
+
 EM_ASYNC_JS(int, toecalc_page_next_key, (), {
   return await Module['toecalcPage'].nextKey();
 });
 
 EM_ASYNC_JS(void, toecalc_page_wait_any_key, (), {
   await Module['toecalcPage'].waitAnyKey();
+});
+
+// Gives the page its turn in a long computation.
+EM_ASYNC_JS(void, toecalc_page_breathe, (), {
+  await Module['toecalcPage'].breathe();
 });
 
 EM_JS(void, toecalc_page_ended, (int status), { Module['toecalcPage'].ended(status); });
@@ -55,10 +65,22 @@ EM_JS(void, toecalc_page_typed, (int kind, const char32_t* text, int length), {
 
 bool InWebPage() { return toecalc_page_present() != 0; }
 
-void PageRunEnded(int status) { toecalc_page_ended(status); }
+void WebFrontend::RunEnded(int status) {
+  if (undrawn_) Draw();
+  toecalc_page_ended(status);
+}
 
 void WebFrontend::Present() {
   if (screen_ == nullptr) return;
+  if (toecalc_page_key_queued() != 0) {
+    undrawn_ = true;
+    return;
+  }
+  Draw();
+}
+
+void WebFrontend::Draw() {
+  undrawn_ = false;
   static_assert(Screen::kRows == 30 && Screen::kCols == 80, "the page's draw takes 30 x 80");
   cells_.resize(static_cast<std::size_t>(Screen::kRows) * Screen::kCols);
   const std::bitset<Screen::kRows> changed = screen_->TakeChangedRows();
@@ -91,7 +113,11 @@ std::u32string WebFrontend::ReadKeys(int n) {
 
 Key WebFrontend::NextKey() {
   int code = toecalc_page_take_key();
-  if (code < 0) code = toecalc_page_next_key();
+  if (code < 0) {
+    if (undrawn_) Draw();
+    code = toecalc_page_next_key();
+    turn_ms_ = emscripten_get_now();
+  }
   Key key;
   const int kind = code / kKeyBase;
   key.kind = kind >= 0 && kind <= static_cast<int>(KeyKind::kOther) ? static_cast<KeyKind>(kind)
@@ -104,6 +130,14 @@ void WebFrontend::Beep() { toecalc_page_beep(); }
 
 void WebFrontend::ShowResult(const ResultRecord& record) {
   toecalc_page_result(ResultJson(record).c_str());
+}
+
+void WebFrontend::Busy() {
+  const double now = emscripten_get_now();
+  if (now - turn_ms_ < kTurnMs) return;
+  if (undrawn_) Draw();
+  toecalc_page_breathe();
+  turn_ms_ = emscripten_get_now();
 }
 
 }  // namespace toecalc

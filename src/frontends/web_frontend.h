@@ -14,14 +14,12 @@ namespace toecalc {
 // stream mode.
 bool InWebPage();
 
-// Tells the page that the run is over, with its exit status. The page's run
-// ends here rather than through exit(): after the program has waited for
-// keys, main's return no longer reaches the runtime's exit.
-void PageRunEnded(int status);
-
 class WebFrontend final : public KeyFrontend {
  public:
   bool Interactive() const override { return true; }
+  // While keys are queued the screen is only drawn when the page gets its
+  // turn (the program waits, or its time slice is over): a paste is not
+  // drawn key by key.
   void Present() override;
   void WaitForAnyKey() override;
   // Both also hand what was typed to the page, which keeps it for the
@@ -31,12 +29,25 @@ class WebFrontend final : public KeyFrontend {
   // Hands the record to the page as JSON, when the page takes results.
   void ShowResult(const ResultRecord& record) override;
 
+  // Tells the page that the run is over, with its exit status, after
+  // drawing the last screen. The page's run ends here rather than through
+  // exit(): after the program has waited for keys, main's return no longer
+  // reaches the runtime's exit.
+  void RunEnded(int status);
+
  protected:
   Key NextKey() override;
   void Beep() override;
+  // After a while of computing without waiting for a key, the page gets
+  // its turn.
+  void Busy() override;
 
  private:
+  void Draw();
+
   std::u32string cells_;  // the model's rows, one after another, for drawing
+  bool undrawn_ = false;  // Present() was called and the page not told
+  double turn_ms_ = 0;    // when the page last had its turn (emscripten_get_now)
 };
 
 }  // namespace toecalc

@@ -76,7 +76,7 @@ void AllocateComplexSystem(ComplexSystem& s, float N) {
   allocate(s.SolMod, 1);
 }
 
-bool SolveComplexSystem(ComplexSystem& s) {
+bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy) {
   const int n = s.R;
   s.PIVOT_EPS = Store(1E-18L);
   s.PIVOT_EPS_SQ = Store(Ext(s.PIVOT_EPS) * s.PIVOT_EPS);
@@ -98,6 +98,7 @@ bool SolveComplexSystem(ComplexSystem& s) {
       s.C[r] = Store(Ext(s.C[r]) - Ext(s.C[i]) * s.MulRe + Ext(s.D[i]) * s.MulIm);
       s.D[r] = Store(Ext(s.D[r]) - Ext(s.D[i]) * s.MulRe - Ext(s.C[i]) * s.MulIm);
     }
+    busy();
   }
 
   // Back substitution; C(c), D(c) of the rows below already hold X(c).

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "linsys/linsys_results.h"
@@ -51,7 +52,8 @@ void AllocateComplexSystem(ComplexSystem& s, float N);
 // Forward elimination and back substitution. On success C and D hold X and
 // SolMod its moduli; false when a diagonal element is too small to divide by
 // (the system cannot be solved). Faults (a stored value beyond the single
-// range) propagate.
-bool SolveComplexSystem(ComplexSystem& s);
+// range) propagate. `busy` is called after each elimination step (a long
+// computation).
+bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {});
 
 }  // namespace toecalc

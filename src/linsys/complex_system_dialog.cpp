@@ -221,7 +221,7 @@ void ComplexSystemDialog(Console& con, const Constants& k) {
   con.BlankLines(3);
   con.Line(t::kResultTitle);
   con.BlankLines(2);
-  if (!SolveComplexSystem(s)) {
+  if (!SolveComplexSystem(s, [&] { con.Busy(); })) {
     con.ClearScreen();
     con.Line(t::kUnsolvable);
     FinishRun(con);

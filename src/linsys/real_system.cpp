@@ -13,7 +13,7 @@ void CreateRealTable(RealSystemState& s) {
 // Every value below is rounded to single precision exactly where it is
 // stored, and the operands are taken in the order written: the single
 // precision results depend on both.
-void TriangulariseByRotations(RealSystemState& s) {
+void TriangulariseByRotations(RealSystemState& s, const std::function<void()>& busy) {
   const int n = s.R;  // N is whole here, so the real counters are whole too
   for (int k = 1; k <= n - 1; ++k) {
     for (int m = k + 1; m <= n; ++m) {
@@ -39,6 +39,7 @@ void TriangulariseByRotations(RealSystemState& s) {
       for (int j = 1; j <= n; ++j) rotate(j);
       rotate(0);
     }
+    busy();
   }
 }
 

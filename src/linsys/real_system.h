@@ -3,6 +3,7 @@
 // solver can be checked on a table directly.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace toecalc {
@@ -28,7 +29,8 @@ void CreateRealTable(RealSystemState& s);
 
 // Upper triangular form by plane rotations of the row pairs (1,2), (1,3) ...
 // (N-1,N), applied to the coefficients and the right-hand sides together.
-void TriangulariseByRotations(RealSystemState& s);
+// `busy` is called after each row's rotations (a long computation).
+void TriangulariseByRotations(RealSystemState& s, const std::function<void()>& busy = [] {});
 
 // X(k) = (B(k) - sum of A(k,j)*X(j) for j > k) / A(k,k) into row 0, from
 // k = N down to 1. A zero diagonal element stops the run with the fault of

@@ -102,7 +102,7 @@ void RealSystemDialog(Console& con, const Constants&) {
   AskCount(con, s);
   CreateRealTable(s);
   ReadSystem(con, s);
-  TriangulariseByRotations(s);
+  TriangulariseByRotations(s, [&] { con.Busy(); });
   BackSubstitute(s);
   ShowResults(con, s);
   FinishRun(con);

@@ -10,47 +10,7 @@ const path = require('path');
 const {pathToFileURL} = require('url');
 const t = require('./support.js');
 
-const CODE = 'k7Q';
-const OP7_DATA = ['3', '100', '30', '50', '-60', '-20', '0', '0', '1', '90', '0', '10', '10',
-                  '20', '-20', '5', '0'];
-
-// Whole sessions, each stopped at its last prompt so that the result is on
-// the screen. {paste} steps go in through the clipboard.
-const SESSIONS = [
-  {name: 'title', steps: []},
-  {name: 'menu', steps: ['']},
-  {name: 'restart and redo', steps: ['', '9', '', '12abc', '1e39', '2', '1', '2', '5']},
-  {name: 'op1 convert', steps: ['', '1', '2', '3', '4']},
-  {name: 'op1 multiply', steps: ['', '1', '3', '1', '2', '30', '2', '1', '1', '0']},
-  {name: 'op2 three equations', steps: ['', '2', '3', '0', '2', '1', '7', '1', '0', '3', '10', '2',
-                                        '1', '0', '4']},
-  {name: 'op3 exponential', steps: ['', '3', '2', '2', '1', '0', '1', '90', '5', '0', '1', '0',
-                                    '1', '0', '3', '45']},
-  {name: 'op4 exponential', steps: ['', '4', '1', '1', '30']},
-  {name: 'op5 exponential', steps: ['', '5', '0', '1', '1', '30']},
-  {name: 'op6 pasted', steps: [{paste: '\n6\n1\n1\n1\n1\n1\n1\n1\n1\n'}]},
-  {name: 'op7 behind the code', steps: ['', '7', '', {keys: 'abc'}, '', {keys: CODE}, ...OP7_DATA]},
-];
-
-function nativeSteps(steps) {
-  // A pasted text is the same lines typed.
-  return steps.flatMap((s) => (s.paste !== undefined ? s.paste.replace(/\n$/, '').split('\n') : [s]));
-}
-
-async function play(page, steps) {
-  for (const s of steps) {
-    if (s.paste !== undefined) {
-      await page.evaluate((text) => {
-        const dt = new DataTransfer();
-        dt.setData('text/plain', text);
-        document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: dt, bubbles: true}));
-      }, s.paste);
-      await t.waitIdle(page);
-    } else {
-      await t.type(page, [s]);
-    }
-  }
-}
+const {CODE, SESSIONS, nativeSteps, play} = t;
 
 let browser;
 let knownCodePage;  // a copy of the page whose built-in configuration holds CODE

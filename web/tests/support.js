@@ -83,6 +83,149 @@ async function screenRows(page) {
   return page.$$eval('#screen > *', (rows) => rows.map((r) => r.textContent));
 }
 
+// Console messages and page errors of a page, as they come.
+function consoleOf(page) {
+  const messages = [];
+  page.on('console', (m) => messages.push(`${m.type()}: ${m.text()}`));
+  page.on('pageerror', (e) => messages.push(`pageerror: ${e.message}`));
+  return messages;
+}
+
+// Pasted text, dispatched from a timer (so that a page handling it in one
+// long task can still be timed): resolves to when, in the page's clock.
+async function paste(page, text) {
+  return page.evaluate((text) => {
+    const t0 = performance.now();
+    setTimeout(() => {
+      const dt = new DataTransfer();
+      dt.setData('text/plain', text);
+      (document.activeElement || document).dispatchEvent(
+        new ClipboardEvent('paste', {clipboardData: dt, bubbles: true}));
+    }, 0);
+    return t0;
+  }, text);
+}
+
+// Every main-thread task over 50 ms, from the start of each page of the
+// context: window.longTasks, [start, duration] in ms.
+async function watchLongTasks(context) {
+  await context.addInitScript(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.longTasks.push([e.startTime, e.duration]);
+    }).observe({type: 'longtask', buffered: true});
+  });
+}
+
+// Pastes `text` and waits until the program waits with `marker` on the
+// screen: how long that took and the longest task meanwhile, in ms (the
+// context watches long tasks).
+async function pasteUntil(page, text, marker) {
+  await page.evaluate(() => { window.longTasks.length = 0; });
+  const t0 = await paste(page, text);
+  await page.waitForFunction((marker) => window.toecalcStats.idle &&
+      document.getElementById('screen').textContent.includes(marker), marker,
+                             {timeout: 60000, polling: 20});
+  return page.evaluate((t0) => ({
+    ms: performance.now() - t0,
+    longest: Math.max(0, ...window.longTasks.map((e) => e[1])),
+  }), t0);
+}
+
+// Pastes `text`, presses Ctrl+C `delay` ms later: how long until *Break*
+// is on the screen, in ms from when Ctrl+C was due.
+async function breakLatency(page, text, delay) {
+  const t0 = await paste(page, text);
+  return page.evaluate(([t0, delay]) => new Promise((resolve) => {
+    const due = t0 + delay;
+    const screen = document.getElementById('screen');
+    new MutationObserver((_, observer) => {
+      if (screen.textContent.includes('*Break*')) {
+        observer.disconnect();
+        resolve(performance.now() - due);
+      }
+    }).observe(screen, {subtree: true, childList: true, characterData: true});
+    setTimeout(() => {
+      document.dispatchEvent(new KeyboardEvent('keydown', {key: 'c', code: 'KeyC', ctrlKey: true,
+                                                           bubbles: true, cancelable: true}));
+    }, Math.max(0, due - performance.now()));
+  }), [t0, delay]);
+}
+
+// The share of a core (in %) the page's main thread is busy over `ms` of
+// waiting, from the DevTools protocol's TaskDuration.
+async function idleShare(context, page, ms) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value;
+  const before = await busy();
+  const start = Date.now();
+  await page.waitForTimeout(ms);
+  const share = 100 * (await busy() - before) / ((Date.now() - start) / 1000);
+  await cdp.detach();
+  return share;
+}
+
+// The typed lines of an operation 2 session with n equations (a diagonally
+// dominant system, so it solves): n = 127 gives 16,259 lines.
+function op2Lines(n) {
+  const lines = ['', '2', String(n)];
+  let seed = 7;
+  const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+  for (let i = 0; i < n; ++i) {
+    for (let j = 0; j < n; ++j) {
+      lines.push(String(i === j ? 200 + Math.floor(next() * 50) : Math.floor(next() * 3) - 1));
+    }
+    lines.push(String(Math.floor(next() * 100)));
+  }
+  return lines;
+}
+
+// --- whole sessions ------------------------------------------------------------
+
+const CODE = 'k7Q';
+const OP7_DATA = ['3', '100', '30', '50', '-60', '-20', '0', '0', '1', '90', '0', '10', '10',
+                  '20', '-20', '5', '0'];
+
+// Whole sessions, each stopped at its last prompt so that the result is on
+// the screen. {paste} steps go in through the clipboard.
+const SESSIONS = [
+  {name: 'title', steps: []},
+  {name: 'menu', steps: ['']},
+  {name: 'restart and redo', steps: ['', '9', '', '12abc', '1e39', '2', '1', '2', '5']},
+  {name: 'op1 convert', steps: ['', '1', '2', '3', '4']},
+  {name: 'op1 multiply', steps: ['', '1', '3', '1', '2', '30', '2', '1', '1', '0']},
+  {name: 'op2 three equations', steps: ['', '2', '3', '0', '2', '1', '7', '1', '0', '3', '10', '2',
+                                        '1', '0', '4']},
+  {name: 'op3 exponential', steps: ['', '3', '2', '2', '1', '0', '1', '90', '5', '0', '1', '0',
+                                    '1', '0', '3', '45']},
+  {name: 'op4 exponential', steps: ['', '4', '1', '1', '30']},
+  {name: 'op5 exponential', steps: ['', '5', '0', '1', '1', '30']},
+  {name: 'op6 pasted', steps: [{paste: '\n6\n1\n1\n1\n1\n1\n1\n1\n1\n'}]},
+  {name: 'op7 behind the code', steps: ['', '7', '', {keys: 'abc'}, '', {keys: CODE}, ...OP7_DATA]},
+];
+
+function nativeSteps(steps) {
+  // A pasted text is the same lines typed.
+  return steps.flatMap((s) => (s.paste !== undefined ? s.paste.replace(/\n$/, '').split('\n') : [s]));
+}
+
+async function play(page, steps) {
+  for (const s of steps) {
+    if (s.paste !== undefined) {
+      await page.evaluate((text) => {
+        const dt = new DataTransfer();
+        dt.setData('text/plain', text);
+        document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: dt, bubbles: true}));
+      }, s.paste);
+      await waitIdle(page);
+    } else {
+      await type(page, [s]);
+    }
+  }
+}
+
 // --- a copy of the page with another configuration --------------------------
 
 // The page's folder copied into a fresh one; `builtin` replaces the built-in
@@ -197,5 +340,6 @@ function readPng(buf) {
   }};
 }
 
-module.exports = {ROOT, NATIVE, WEB, SITE, streamInput, runNative, lastScreen, trimScreen, launch,
-                  waitIdle, openPage, type, screenRows, pageCopy, hashOf, serve, readPng};
+module.exports = {CODE, SESSIONS, nativeSteps, play, ROOT, NATIVE, WEB, SITE, streamInput, runNative, lastScreen, trimScreen, launch,
+                  waitIdle, openPage, type, screenRows, consoleOf, paste, watchLongTasks, op2Lines,
+                  pasteUntil, breakLatency, idleShare, pageCopy, hashOf, serve, readPng};
