@@ -30,13 +30,19 @@ const char* ProblemMessage(CodeProblem problem) {
 }
 
 // The user's configuration as it is now, to keep its other lines; false
-// (with a message) when it is there but cannot be used.
+// (with a message) when it is there but cannot be used, or when it, or the
+// directory it would go into, is open to other users.
 bool ReadUserConfig(const std::string& path, std::string& text, std::ostream& err) {
   if (path.empty()) {
     err << "toecalc: не найден домашний каталог для файла настроек\n";
     return false;
   }
   ConfigText file = ReadConfigFile(path);
+  if (file.status == ConfigText::Status::kUntrusted) {
+    err << "toecalc: " << file.problem << ", код доступа не изменён; исправьте: " << file.fix
+        << '\n';
+    return false;
+  }
   if (file.status == ConfigText::Status::kUnusable) {
     err << "toecalc: файл настроек " << path << " задан неверно (" << file.problem
         << "), код доступа не изменён\n";
