@@ -19,6 +19,8 @@ packages=(
   # pseudo-terminal tests (terminal types, hidden reads after Ctrl+Z)
   python3
   python3-pexpect
+  # --set-access-code killed at each of its writes (fault injection)
+  strace
   # sanitizer suite, fuzzing (libFuzzer is in the clang runtime package)
   clang
   libclang-rt-14-dev

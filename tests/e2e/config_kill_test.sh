@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# --set-access-code killed (SIGKILL, by strace's fault injection) as it
+# makes each of the system calls that write the new configuration: the file
+# is then the old one or the new one, whole; no copy of a hash is left beside
+# it, except the named copy of a run killed between naming and renaming it,
+# which the next run removes.
+# Usage: config_kill_test.sh /path/to/toecalc
+set -u
+bin=${1:?usage: config_kill_test.sh path/to/toecalc}
+fail() { echo "FAIL: $*" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Where processes may not be traced (some containers), there is nothing to see.
+strace -f -o /dev/null true 2>/dev/null || { echo "SKIP: strace cannot trace here"; exit 77; }
+
+export XDG_CONFIG_HOME=$work/xdg
+unset TOECALC_ACCESS_CODE
+dir=$XDG_CONFIG_HOME/toecalc
+config=$dir/config
+set_code() { printf '%s\n' "$1" | "$bin" --set-access-code >/dev/null 2>&1; }
+hash_lines() { grep -c '^access_code_hash = \$argon2id\$' "$config"; }
+
+set_code k7Q || fail "the first --set-access-code failed"
+while read -r call may_leave; do
+  before=$(cat "$config")
+  # In a subshell: the shell's note of the killed job goes nowhere.
+  (strace -f -o /dev/null -e trace="$call" -e inject="$call":signal=KILL \
+    "$bin" --set-access-code <<<a1B >/dev/null 2>&1) 2>/dev/null
+  [ -f "$config" ] && [ "$(hash_lines)" -eq 1 ] && [ "$(wc -l <"$config")" -eq 1 ] ||
+    fail "killed at $call: the configuration is not whole: $(cat "$config" 2>&1)"
+  left=$(cd "$dir" && ls -A | grep -vx config)
+  if [ "$may_leave" = none ]; then
+    [ -z "$left" ] || fail "killed at $call: left $left"
+  else
+    [ "$(wc -l <<<"$left")" -le 1 ] && [[ -z $left || $left == config.toecalc-new.* ]] ||
+      fail "killed at $call: left $left"
+  fi
+  # The next run, not killed, leaves nothing but the file.
+  set_code k7Q || fail "after a kill at $call: --set-access-code failed"
+  [ "$(cd "$dir" && ls -A)" = config ] || fail "after a kill at $call: left $(ls -A "$dir")"
+  [ "$(cat "$config")" != "$before" ] || fail "after a kill at $call: the file was not replaced"
+done <<'CASES'
+write none
+fsync none
+linkat none
+rename named-copy
+CASES
+echo PASS
