@@ -25,7 +25,7 @@ while read -r call may_leave; do
   before=$(cat "$config")
   # In a subshell: the shell's note of the killed job goes nowhere.
   (strace -f -o /dev/null -e trace="$call" -e inject="$call":signal=KILL \
-    "$bin" --set-access-code <<<a1B >/dev/null 2>&1) 2>/dev/null
+    "$bin" --set-access-code <<<a1B >/dev/null 2>&1; true) 2>/dev/null
   [ -f "$config" ] && [ "$(hash_lines)" -eq 1 ] && [ "$(wc -l <"$config")" -eq 1 ] ||
     fail "killed at $call: the configuration is not whole: $(cat "$config" 2>&1)"
   left=$(cd "$dir" && ls -A | grep -vx config)
