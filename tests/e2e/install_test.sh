@@ -16,7 +16,7 @@ export LC_ALL=C.UTF-8
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
   { cat "$tmp/install.log"; fail "cmake --install failed"; }
-for f in bin/toecalc etc/toecalc/toecalc.conf share/man/man1/toecalc.1; do
+for f in bin/toecalc etc/toecalc/toecalc.conf share/man/man1/toecalc.1.gz; do
   [ -f "$prefix/$f" ] || fail "$f not installed under the prefix"
 done
 [ -x "$prefix/bin/toecalc" ] || fail "bin/toecalc is not executable"
@@ -73,7 +73,7 @@ if [ -f "$build/CPackConfig.cmake" ] && command -v dpkg-deb >/dev/null; then
   deb=$(ls "$tmp"/pkg/*.deb 2>/dev/null | head -1)
   [ -n "$deb" ] || fail "cpack made no .deb"
   dpkg-deb -c "$deb" | awk '{ print $NF }' >"$tmp/files"
-  for f in ./usr/bin/toecalc ./etc/toecalc/toecalc.conf ./usr/share/man/man1/toecalc.1; do
+  for f in ./usr/bin/toecalc ./etc/toecalc/toecalc.conf ./usr/share/man/man1/toecalc.1.gz; do
     grep -qxF "$f" "$tmp/files" || fail "package lacks $f"
   done
   dpkg-deb -f "$deb" Package | grep -qx toecalc || fail "package name"
