@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxLinks = 40;  // as the kernel's own limit for a path
 
+#ifndef __EMSCRIPTEN__
 std::string UserName() {
   if (const passwd* pw = getpwuid(geteuid()); pw != nullptr && pw->pw_name != nullptr) {
     return pw->pw_name;
@@ -21,6 +22,7 @@ std::string UserName() {
 }
 
 std::string Kind(bool directory) { return directory ? "каталог " : "файл настроек "; }
+#endif
 
 // Only a directory, or a regular file, as asked: what is something else is
 // no configuration and is refused by the reader anyway.

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
+volatile std::sig_atomic_t g_noted_signal = 0;
+volatile std::sig_atomic_t g_writing_time_over = 0;
+
+#ifndef __EMSCRIPTEN__
 // After a signal, output still has this long to go out (the screen so far,
 // to a reader that reads); then, and every kWriteRetry after, a blocked
 // write is interrupted and gives up. Both well inside the tenth of a second
@@ -18,10 +22,6 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr long kWriteGraceNs = 40'000'000;
 constexpr long kWriteRetryNs = 10'000'000;
 
-volatile std::sig_atomic_t g_noted_signal = 0;
-volatile std::sig_atomic_t g_writing_time_over = 0;
-
-#ifndef __EMSCRIPTEN__
 timer_t g_write_timer{};
 volatile std::sig_atomic_t g_have_write_timer = 0;
 
