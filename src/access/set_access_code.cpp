@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "access/access_code.h"
@@ -128,8 +130,12 @@ int SetAccessCodeFromTerminal() {
 int SetAccessCodeCommand() {
   const int status = isatty(STDIN_FILENO) == 1 ? SetAccessCodeFromTerminal()
                                                : SetAccessCode(std::cin, std::cout, std::cerr);
-  // A confirmation that cannot be written is a failure too.
-  return std::cout.flush() ? status : 1;
+  // A confirmation that cannot be written is a failure too, with its cause.
+  errno = 0;
+  if (std::cout.flush()) return status;
+  std::cerr << "toecalc: не удалось записать подтверждение: "
+            << (errno != 0 ? std::strerror(errno) : "ошибка вывода") << '\n';
+  return 1;
 }
 
 }  // namespace toecalc

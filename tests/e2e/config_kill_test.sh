@@ -3,7 +3,8 @@
 # makes each of the system calls that write the new configuration: the file
 # is then the old one or the new one, whole; no copy of a hash is left beside
 # it, except the named copy of a run killed between naming and renaming it,
-# which the next run removes.
+# which the next run removes. And a confirmation that cannot be written is
+# a failure that names its cause.
 # Usage: config_kill_test.sh /path/to/toecalc
 set -u
 bin=${1:?usage: config_kill_test.sh path/to/toecalc}
@@ -48,4 +49,10 @@ fsync none
 linkat none
 rename named-copy
 CASES
+
+printf 'q5W\n' | "$bin" --set-access-code >/dev/full 2>"$work/err"
+status=$?
+[ "$status" -eq 1 ] || fail "confirmation on /dev/full: status $status, want 1"
+[ "$(cat "$work/err")" = "toecalc: не удалось записать подтверждение: No space left on device" ] ||
+  fail "confirmation on /dev/full: stderr: $(cat "$work/err")"
 echo PASS

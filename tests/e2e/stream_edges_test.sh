@@ -95,7 +95,8 @@ for case in INT:130 TERM:143 HUP:129 QUIT:131; do
   started=$(now_ms)
   kill "-$sig" "$pid"
   # A run that does not end is killed, so that the test fails instead of hanging.
-  (sleep 10; kill -KILL "$pid" 2>/dev/null) & watchdog=$!
+  # (Without the FIFO: its end would keep the reader below waiting.)
+  (sleep 10; kill -KILL "$pid" 2>/dev/null) 3>&- & watchdog=$!
   wait "$pid"
   status=$?
   took=$(($(now_ms) - started))
