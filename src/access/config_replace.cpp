@@ -62,24 +62,20 @@ bool MakeDirectory(const fs::path& dir, std::string& error) {
 }
 
 // The content in a file of the user's only, on disk. An unnamed file where
-// the file system has them (O_TMPFILE): a kill before it is linked leaves
-// nothing; else the named copy, from the start.
+// the file system has them (O_TMPFILE) and `unnamed` allows it: a kill
+// before it is linked leaves nothing; else the named copy, from the start.
 int WriteCopy(const fs::path& dir, const std::string& temp, const std::string& content,
               bool& unnamed) {
-  int fd = open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  int fd = unnamed ? open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR) : -1;
   unnamed = fd >= 0;
   if (!unnamed) fd = open(temp.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) return -1;
-  if (fchmod(fd, S_IRUSR | S_IWUSR) != 0) {  // whatever the umask
-    const int err = errno;
+  int err = fchmod(fd, S_IRUSR | S_IWUSR) != 0 ? errno : 0;  // whatever the umask
+  if (err == 0) err = WriteAll(fd, content);
+  if (err == 0 && fsync(fd) != 0) err = errno;
+  if (err != 0) {
     close(fd);
     errno = err;
-    return -1;
-  }
-  if (const int err = WriteAll(fd, content); err != 0 || fsync(fd) != 0) {
-    const int saved = err != 0 ? err : errno;
-    close(fd);
-    errno = saved;
     return -1;
   }
   return fd;
@@ -89,6 +85,20 @@ int WriteCopy(const fs::path& dir, const std::string& temp, const std::string& c
 bool NameCopy(int fd, const std::string& temp) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// The whole copy under the name `temp`; 0 or the errno of the step that
+// failed. An unnamed file that cannot be named (no /proc) is given up for
+// a named one.
+int WriteNamedCopy(const fs::path& dir, const std::string& temp, const std::string& content,
+                   bool unnamed) {
+  const int fd = WriteCopy(dir, temp, content, unnamed);
+  if (fd < 0) return errno;
+  if (unnamed && !NameCopy(fd, temp)) {
+    close(fd);
+    return WriteNamedCopy(dir, temp, content, false);
+  }
+  return close(fd) == 0 ? 0 : errno;
 }
 
 void SyncDirectory(const fs::path& dir) {
@@ -107,19 +117,9 @@ bool ReplaceConfigFile(const std::string& path, const std::string& content,
   if (!MakeDirectory(dir, error)) return false;
   RemoveStaleCopies(dir, name);
   const std::string temp = (dir / TempName(name, getpid())).string();
-  bool unnamed = false;
-  const int fd = WriteCopy(dir, temp, content, unnamed);
-  if (fd < 0) {
-    const int err = errno;
-    if (!unnamed) unlink(temp.c_str());
-    error = Failed("не удалось записать " + target.string(), err);
-    return false;
-  }
-  bool ok = !unnamed || NameCopy(fd, temp);
-  int err = ok ? 0 : errno;
-  if (close(fd) != 0 && ok) ok = false, err = errno;
-  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false, err = errno;
-  if (!ok) {
+  int err = WriteNamedCopy(dir, temp, content, true);
+  if (err == 0 && std::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+  if (err != 0) {
     unlink(temp.c_str());
     error = Failed("не удалось записать " + target.string(), err);
     return false;

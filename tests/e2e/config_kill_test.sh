@@ -3,7 +3,8 @@
 # makes each of the system calls that write the new configuration: the file
 # is then the old one or the new one, whole; no copy of a hash is left beside
 # it, except the named copy of a run killed between naming and renaming it,
-# which the next run removes. And a confirmation that cannot be written is
+# which the next run removes. Without unnamed files the named copy does as
+# well. And a confirmation that cannot be written is
 # a failure that names its cause.
 # Usage: config_kill_test.sh /path/to/toecalc
 set -u
@@ -48,6 +49,23 @@ write none
 fsync none
 linkat none
 rename named-copy
+CASES
+
+# Where the file system has no unnamed files (the second open of the
+# directory, after the look for left copies, is the unnamed file's), or
+# they cannot be named (no /proc): the named copy, renamed, nothing left.
+while read -r what options; do
+  before=$(cat "$config")
+  # shellcheck disable=SC2086
+  eval strace -f -o "$work/trace" $options '"$bin"' --set-access-code <<<a1B >/dev/null \
+    2>"$work/err" || fail "$what: --set-access-code failed: $(cat "$work/err")"
+  grep -q INJECTED "$work/trace" || fail "$what: the failure was not injected"
+  [ "$(cd "$dir" && ls -A)" = config ] || fail "$what: left $(ls -A "$dir")"
+  [ "$(cat "$config")" != "$before" ] && [ "$(hash_lines)" -eq 1 ] ||
+    fail "$what: the file was not replaced"
+done <<'CASES'
+no-unnamed-files -P "$dir" -e trace=openat -e inject=openat:error=EOPNOTSUPP:when=2
+no-/proc -e trace=linkat -e inject=linkat:error=ENOENT
 CASES
 
 printf 'q5W\n' | "$bin" --set-access-code >/dev/full 2>"$work/err"
