@@ -17,6 +17,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Where processes may not be traced (some containers), there is nothing to see.
 strace -f -o /dev/null true 2>/dev/null || { echo "SKIP: strace cannot trace here"; exit 77; }
+# The sanitized build's leak check cannot run under ptrace; the suite's
+# other tests do it.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 export XDG_CONFIG_HOME=$work/xdg
 unset TOECALC_ACCESS_CODE
