@@ -1,6 +1,6 @@
 # Thin wrapper around CMake; `make test` is what CI runs.
 #   make            build/ (the program is build/toecalc)
-#   make run        build and start the program
+#   make run        install and build only what the program needs, start it
 #   make test       build/ and its tests, the same suite under AddressSanitizer
 #                   and UndefinedBehaviorSanitizer (build-asan/), and a few
 #                   seconds of every fuzz target (build-fuzz/, clang)
@@ -37,15 +37,27 @@ deps:
 	@scripts/ensure-deps.sh
 
 configure: deps
-	@$(CONFIGURE) -B $(BUILD) >/dev/null
+	@$(CONFIGURE) -B $(BUILD) -DTOECALC_TESTS=ON >/dev/null
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/toecalc
+# Only the program: its packages, its build (a tree made by make test keeps
+# its tests configured), then the program. make ends with its status: a run
+# ended by a signal or a Break (130) ends make by the same signal, quietly,
+# instead of make's error line.
+run:
+	@scripts/ensure-deps.sh run
+	@$(CONFIGURE) -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DTOECALC_TESTS=OFF) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target toecalc
+	@$(BUILD)/toecalc; s=$$?; \
+	  if [ $$s -gt 128 ]; then kill -s $$((s - 128)) $$PPID; exit 0; fi; exit $$s
 
-test: build
+# The suite's native build turns every compiler warning into an error; a
+# plain `make` keeps whatever build/ was configured with.
+test: deps
+	@$(CONFIGURE) -B $(BUILD) -DTOECALC_TESTS=ON -DTOECALC_WERROR=ON >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan fuzz-smoke test-web
 
@@ -84,8 +96,12 @@ bench: build
 	@scripts/ensure-deps.sh bench
 	bench/run.sh $(BUILD)/toecalc
 
+# The package, then Debian's checker on it: an error fails the target (the
+# warnings left are listed in the README's packaging section).
 package: build
+	@scripts/ensure-deps.sh package
 	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error $(BUILD)/toecalc_*.deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -2,23 +2,31 @@
 # Installs the Debian packages the build and the tests need. As root it
 # installs what is missing; otherwise it prints the exact command and stops.
 #   scripts/ensure-deps.sh          the build and the tests
-#   scripts/ensure-deps.sh bench    the same and what only make bench needs
+#   scripts/ensure-deps.sh run      only what the native program needs (make run)
+#   scripts/ensure-deps.sh bench    the build and the tests, and what only make bench needs
+#   scripts/ensure-deps.sh package  the build and the tests, and the package checker
 set -euo pipefail
 
-packages=(
+# The native program itself.
+program_packages=(
   cmake
   g++
   make
   pkg-config
   libncurses-dev
-  libgtest-dev
-  libgmock-dev
   libsodium-dev
   libfast-float-dev
+)
+packages=(
+  "${program_packages[@]}"
+  libgtest-dev
+  libgmock-dev
   tmux
   # pseudo-terminal tests (terminal types, hidden reads after Ctrl+Z)
   python3
   python3-pexpect
+  # --set-access-code killed at each of its writes (fault injection)
+  strace
   # sanitizer suite, fuzzing (libFuzzer is in the clang runtime package)
   clang
   libclang-rt-14-dev
@@ -36,19 +44,29 @@ packages=(
   chromium
   fonts-dejavu-core
 )
-# make bench only: the pair of the N = 127 runs (bench/numpy_solve.py)
-if [ "${1:-}" = bench ]; then
-  packages+=(python3-numpy)
-fi
+web=1
+case "${1:-}" in
+  run)
+    packages=("${program_packages[@]}")
+    web=0
+    ;;
+  # make bench only: the pair of the N = 127 runs (bench/numpy_solve.py)
+  bench) packages+=(python3-numpy) ;;
+  # make package only: Debian's package checker
+  package) packages+=(lintian) ;;
+esac
 
 # Node.js and npm: the machine may bring its own (not as Debian's packages,
 # which would conflict with it); only where there are none take Debian's.
-command -v node >/dev/null 2>&1 || packages+=(nodejs)
-command -v npm >/dev/null 2>&1 || packages+=(npm)
+if ((web)); then
+  command -v node >/dev/null 2>&1 || packages+=(nodejs)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 
 # The npm packages of the web build, as package-lock.json pins them; again
 # whenever the lock file is newer than what npm ci last installed.
 npm_ci() {
+  ((web)) || return 0
   local root
   root=$(cd "$(dirname "$0")/.." && pwd)
   if [ ! -f "$root/node_modules/.package-lock.json" ] ||

@@ -51,7 +51,7 @@ void ForEachLine(std::string_view text, F f) {
 std::optional<AccessSetting> SettingFromFile(const std::string& path) {
   const ConfigText file = ReadConfigFile(path);
   if (file.status == ConfigText::Status::kMissing) return std::nullopt;
-  if (file.status == ConfigText::Status::kUnusable) return InvalidSetting();
+  if (file.status != ConfigText::Status::kRead) return InvalidSetting();
   bool clear_text = false;
   std::optional<std::string> hash;
   ForEachLine(file.text, [&](std::string_view line) {
@@ -99,7 +99,9 @@ AccessSetting TakeAccessCodeFromEnvironment(char** envp) {
 }
 
 std::string UserConfigPath() {
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+  // A relative value means nothing, as the XDG base directory rules say: it
+  // would name a different file in every working directory.
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
     return std::string(xdg) + "/toecalc/config";
   const std::string home = HomeDirectory();
   if (home.empty()) return {};

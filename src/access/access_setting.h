@@ -40,7 +40,7 @@ AccessSetting CodeSetting(std::string_view code);
 AccessSetting TakeAccessCodeFromEnvironment(char** envp);
 
 // The user's configuration file: $XDG_CONFIG_HOME/toecalc/config, or
-// ~/.config/toecalc/config when XDG_CONFIG_HOME is unset or empty.
+// ~/.config/toecalc/config when XDG_CONFIG_HOME is unset, empty or relative.
 std::string UserConfigPath();
 
 // The configuration that comes with the program: the source tree's copy when
@@ -50,7 +50,9 @@ std::string ShippedConfigPath();
 // The setting: `from_environment` unless it is Missing, else the first
 // configuration file, user's then shipped, that is there and holds an
 // access_code_hash line. A file that is there but cannot be read (not a
-// regular file, larger than 64 KiB, no permission), that holds a code in the
+// regular file, larger than 64 KiB, no permission), that another user could
+// have written (it or its directory writable by group or others, or owned by
+// someone other than the running user or root), that holds a code in the
 // clear (access_code = ...) or a hash that is malformed or too costly to
 // verify makes the setting Invalid; only a missing file, or one without the
 // line, passes on to the next.

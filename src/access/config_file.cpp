@@ -5,16 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 
+#include "access/config_trust.h"
 #include "os/fd_io.h"
 
 namespace toecalc {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r\n");
@@ -34,10 +31,18 @@ std::string SystemError(const char* what, int err) {
   return std::string(what) + ": " + std::strerror(err);
 }
 
+ConfigText Untrusted(const Distrust& why) {
+  ConfigText result = Unusable(why.problem);
+  result.status = ConfigText::Status::kUntrusted;
+  result.fix = why.fix;
+  return result;
+}
+
 }  // namespace
 
 ConfigText ReadConfigFile(const std::string& path) {
   if (path.empty()) return {};
+  if (auto why = UntrustedConfig(path)) return Untrusted(*why);
   // O_NONBLOCK: opening a FIFO or a serial line must not wait for the other
   // end; nothing but a regular file is read below.
   const UniqueFd file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
@@ -48,6 +53,8 @@ ConfigText ReadConfigFile(const std::string& path) {
   struct stat st {};
   if (fstat(file.fd, &st) != 0) return Unusable(SystemError("не читается", errno));
   if (!S_ISREG(st.st_mode)) return Unusable("это не обычный файл");
+  // The file opened, which may have been swapped since it was looked at.
+  if (auto why = UntrustedEntry(path, st, false)) return Untrusted(*why);
   if (st.st_size > static_cast<off_t>(kMaxConfigBytes)) return Unusable("он больше 64 КиБ");
 
   ConfigText result;
@@ -73,35 +80,6 @@ std::optional<ConfigLine> SplitConfigLine(std::string_view line) {
   const auto eq = t.find('=');
   if (eq == std::string_view::npos) return std::nullopt;
   return ConfigLine{Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
-}
-
-bool ReplaceConfigFile(const std::string& path, const std::string& content,
-                       std::string& error) {
-  const fs::path dir = fs::path(path).parent_path();
-  std::error_code ec;
-  if (!fs::exists(dir, ec)) {
-    fs::create_directories(dir, ec);
-    if (ec) {
-      error = "не удалось создать каталог " + dir.string() + ": " + ec.message();
-      return false;
-    }
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
-  }
-  // mkstemp creates the file as 0600.
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) {
-    error = "не удалось записать " + path;
-    return false;
-  }
-  bool ok = fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, content) == 0 && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    unlink(temp.c_str());
-    error = "не удалось записать " + path;
-  }
-  return ok;
 }
 
 }  // namespace toecalc

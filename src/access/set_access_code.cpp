@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "access/access_code.h"
@@ -30,13 +32,19 @@ const char* ProblemMessage(CodeProblem problem) {
 }
 
 // The user's configuration as it is now, to keep its other lines; false
-// (with a message) when it is there but cannot be used.
+// (with a message) when it is there but cannot be used, or when it, or the
+// directory it would go into, is open to other users.
 bool ReadUserConfig(const std::string& path, std::string& text, std::ostream& err) {
   if (path.empty()) {
     err << "toecalc: не найден домашний каталог для файла настроек\n";
     return false;
   }
   ConfigText file = ReadConfigFile(path);
+  if (file.status == ConfigText::Status::kUntrusted) {
+    err << "toecalc: " << file.problem << ", код доступа не изменён; исправьте: " << file.fix
+        << '\n';
+    return false;
+  }
   if (file.status == ConfigText::Status::kUnusable) {
     err << "toecalc: файл настроек " << path << " задан неверно (" << file.problem
         << "), код доступа не изменён\n";
@@ -122,8 +130,12 @@ int SetAccessCodeFromTerminal() {
 int SetAccessCodeCommand() {
   const int status = isatty(STDIN_FILENO) == 1 ? SetAccessCodeFromTerminal()
                                                : SetAccessCode(std::cin, std::cout, std::cerr);
-  // A confirmation that cannot be written is a failure too.
-  return std::cout.flush() ? status : 1;
+  // A confirmation that cannot be written is a failure too, with its cause.
+  errno = 0;
+  if (std::cout.flush()) return status;
+  std::cerr << "toecalc: не удалось записать подтверждение: "
+            << (errno != 0 ? std::strerror(errno) : "ошибка вывода") << '\n';
+  return 1;
 }
 
 }  // namespace toecalc

@@ -60,14 +60,14 @@ void PrintHelp() {
       "  --results ФАЙЛ     записывать в ФАЙЛ результаты в формате CSV по мере\n"
       "                     их вывода: operation,quantity,re,im,modulus,angle_deg\n"
       "                     (файл создается или перезаписывается)\n"
-      "  --help             эта справка\n"
-      "  --version          название и версия программы\n"
+      "  -h, --help         эта справка\n"
+      "  -V, --version      название и версия программы\n"
       "  --set-access-code  задать код доступа к операции 7\n"
       "\n"
       "Код завершения: 0 - нормальное окончание, 1 - аварийный останов,\n"
       "2 - ввод кончился раньше времени, 130 - прерывание (Ctrl+C),\n"
       "128+N - сигнал N, 64 - неверный аргумент, 73 - нельзя создать ФАЙЛ,\n"
-      "74 - ошибка записи, 78 - терминал не может показать экран.\n"
+      "74 - ошибка записи или чтения, 78 - терминал не может показать экран.\n"
       "Подробнее: man toecalc\n",
       kUsage);
 }
@@ -274,17 +274,20 @@ int main(int argc, char** argv, char** envp) {
     return Run(files, access_code);
   }
   if (argc == 2 && arg == "--set-access-code") return toecalc::SetAccessCodeCommand();
-  if (argc == 2 && arg == "--help") {
+  // The short spellings users try first.
+  const bool help = arg == "--help" || arg == "-h";
+  const bool version = arg == "--version" || arg == "-V";
+  if (argc == 2 && help) {
     PrintHelp();
     return FinishPrinting();
   }
-  if (argc == 2 && arg == "--version") {
+  if (argc == 2 && version) {
     std::printf("toecalc %s\n", TOECALC_VERSION);
     return FinishPrinting();
   }
   // Name the first argument that is wrong: an unknown one, or the one after
   // an option that takes nothing more.
-  const bool known = arg == "--help" || arg == "--version" || arg == "--set-access-code";
+  const bool known = help || version || arg == "--set-access-code";
   if (arg == "--set-access-code") {
     // What follows it may well be the new code itself: never repeat it.
     std::fprintf(stderr, "toecalc: --set-access-code читает код со стандартного ввода; "

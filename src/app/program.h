@@ -15,9 +15,10 @@ namespace toecalc {
 
 // Runs `body` and turns the way it ended into the exit status:
 // 0 normal end, 1 fault stop, 2 input ran out (stream mode), 130 break key,
-// 128 + n signal n, 74 a write that failed. The fault stop and the break
-// report are shown here; after the screen is given back, one line on
-// standard error tells why the run ended, where the screen no longer does.
+// 128 + n signal n, 74 a write or a read of standard input that failed.
+// The fault stop and the break report are shown here; after the screen is
+// given back, one line on standard error tells why the run ended, where the
+// screen no longer does.
 int RunGuarded(Console& con, const std::function<void()>& body);
 
 // A write that failed with `error` (an errno value): its line on standard

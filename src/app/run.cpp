@@ -13,8 +13,9 @@ namespace toecalc {
 
 namespace {
 
-// EX_IOERR: the screen, the transcript or standard output could not be written.
-constexpr int kOutputFailedStatus = 74;
+// EX_IOERR: the screen, the transcript or standard output could not be
+// written, or standard input could not be read.
+constexpr int kIoErrorStatus = 74;
 
 struct Outcome {
   int status = 0;
@@ -32,10 +33,9 @@ std::string SignalName(int sig) {
 }
 
 // The cleared screen of a terminal no longer shows the report row: its reason
-// survives on standard error, as an arithmetic fault of the input data.
-// Stream mode keeps it in the transcript.
-std::string FaultNotice(const Console& con, const Fault& fault) {
-  if (!con.frontend().Interactive()) return {};
+// survives on standard error, as an arithmetic fault of the input data. In
+// stream mode the line comes after the transcript, as the other ends' lines.
+std::string FaultNotice(const Fault& fault) {
   std::string text = "toecalc: работа прервана: ";
   text += FaultMessage(fault.kind);
   text += " (";
@@ -44,34 +44,55 @@ std::string FaultNotice(const Console& con, const Fault& fault) {
   return text;
 }
 
-Outcome Stop(Console& con, const Fault& fault) {
-  con.ReportFault(fault);
-  return {1, FaultNotice(con, fault)};  // a failure is not a success
+Outcome SignalOutcome(const SignalEnd& end) {
+  return {128 + end.signal, "toecalc: работа прервана сигналом " + SignalName(end.signal)};
 }
 
-// Runs the body to its end, shows the report of that end and gives the
-// screen back. A failed write (OutputFailed) passes through.
-Outcome RunToEnd(Console& con, const std::function<void()>& body) {
-  Outcome outcome;
+Outcome Stop(Console& con, const Fault& fault) {
+  con.ReportFault(fault);
+  return {1, FaultNotice(fault)};  // a failure is not a success
+}
+
+// Runs the body to its end and shows the report of that end. A signal
+// (SignalEnd) and a failed write (OutputFailed) pass through, also from the
+// report itself.
+Outcome RunBody(Console& con, const std::function<void()>& body) {
   try {
     body();
   } catch (const ProgramEnd& end) {
-    outcome.status = end.status;
+    return {end.status, {}};
   } catch (const Fault& fault) {
-    outcome = Stop(con, fault);
+    return Stop(con, fault);
   } catch (const std::bad_alloc&) {
     // Storage for an array could not be had.
-    outcome = Stop(con, MakeFault(FaultKind::OutOfMemory, std::source_location::current()));
+    return Stop(con, MakeFault(FaultKind::OutOfMemory, std::source_location::current()));
   } catch (const BreakKey&) {
     con.ReportBreak();
-    outcome.status = 130;
+    return {130, {}};
   } catch (const InputEnded&) {
-    outcome = {2, "toecalc: input ended while the program was waiting for it"};
-  } catch (const SignalEnd& end) {
-    outcome = {128 + end.signal,
-               "toecalc: работа прервана сигналом " + SignalName(end.signal)};
+    return {2, "toecalc: ввод кончился, когда программа ещё ждала данных"};
+  } catch (const InputFailed& failed) {
+    return {kIoErrorStatus, std::string("toecalc: ошибка чтения стандартного ввода: ") +
+                                std::strerror(failed.error)};
   }
-  con.Shutdown();
+  return {};  // a body that returns (a dialog under test) ends as a normal end
+}
+
+// The body and its report, then the screen given back. A signal that ends
+// the run while it writes, the last page too (a reader that stopped reading),
+// decides the outcome. A failed write (OutputFailed) passes through.
+Outcome RunToEnd(Console& con, const std::function<void()>& body) {
+  Outcome outcome;
+  try {
+    outcome = RunBody(con, body);
+  } catch (const SignalEnd& end) {
+    outcome = SignalOutcome(end);
+  }
+  try {
+    con.Shutdown();
+  } catch (const SignalEnd& end) {
+    outcome = SignalOutcome(end);
+  }
   return outcome;
 }
 
@@ -90,7 +111,7 @@ int RunGuarded(Console& con, const std::function<void()>& body) {
 
 int ReportOutputFailed(int error) {
   std::fprintf(stderr, "toecalc: ошибка записи: %s\n", std::strerror(error));
-  return kOutputFailedStatus;
+  return kIoErrorStatus;
 }
 
 }  // namespace toecalc

@@ -14,8 +14,10 @@ struct ProgramEnd {  // EndProgram: the normal end
 };
 struct BreakKey {};     // Ctrl+C while a line is typed
 struct InputEnded {};   // stream mode: input ran out while the program waited
-struct SignalEnd {      // SIGINT, SIGTERM or SIGHUP asked the run to end
-                        // (at the terminal SIGQUIT too)
+struct InputFailed {    // stream mode: standard input could not be read
+  int error;            // errno of the failed read
+};
+struct SignalEnd {      // SIGINT, SIGTERM, SIGHUP or SIGQUIT asked the run to end
   int signal;
 };
 struct OutputFailed {   // the transcript or the screen could not be written
@@ -32,7 +34,7 @@ class Frontend {
   // Reads one typed line at the cursor. The text is echoed onto the screen
   // as typing shows it (see echo.h); on return the cursor is in column 1 of
   // the row after the last row holding the prompt and the typed text.
-  // Throws BreakKey, InputEnded, SignalEnd or OutputFailed.
+  // Throws BreakKey, InputEnded, InputFailed, SignalEnd or OutputFailed.
   virtual std::u32string ReadLine() = 0;
 
   // Waits for n key presses without echo; returns their characters.

@@ -1,15 +1,37 @@
 #include "console/transcript.h"
 
+#include <exception>
+
 #include "console/utf8.h"
 
 namespace toecalc {
 
+namespace {
+
+// Every sink gets its call even when one before it throws (a stalled or
+// failed standard output must not cost the --transcript file its bytes);
+// then the first exception goes on.
+template <typename Call>
+void ToEach(const std::vector<ByteSink*>& sinks, Call call) {
+  std::exception_ptr first;
+  for (ByteSink* sink : sinks) {
+    try {
+      call(*sink);
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+}  // namespace
+
 void TeeSink::Write(std::string_view bytes) {
-  for (ByteSink* sink : sinks_) sink->Write(bytes);
+  ToEach(sinks_, [bytes](ByteSink& sink) { sink.Write(bytes); });
 }
 
 void TeeSink::Flush() {
-  for (ByteSink* sink : sinks_) sink->Flush();
+  ToEach(sinks_, [](ByteSink& sink) { sink.Flush(); });
 }
 
 void Transcript::WriteRow(std::u32string_view row) {

@@ -111,7 +111,8 @@ int FdSource::Get() {
       if (const int sig = WaitForInputOrSignal(fd_); sig != 0) throw SignalEnd{sig};
       got = read(fd_, buf_, quiet_ ? 1 : sizeof buf_);
     } while (got < 0 && errno == EINTR);
-    if (got <= 0) {
+    if (got < 0) throw InputFailed{errno};  // a directory, a device gone: not the end
+    if (got == 0) {
       len_ = pos_ = 0;
       return -1;
     }
@@ -152,10 +153,13 @@ void FdSink::Flush() {
 }
 
 void FdSink::WriteOut(std::string_view bytes) {
-  if (const int error = WriteAll(fd_, bytes); error != 0) {
-    failed_ = true;
-    throw OutputFailed{error};
-  }
+  // After a signal a reader that does not read cannot hold the run: the
+  // rest of the screen is given up.
+  const int error = WriteAll(fd_, bytes, WritingTimeIsOver);
+  if (error == 0) return;
+  failed_ = true;
+  if (error == kWriteAbandoned) throw SignalEnd{NotedSignal()};
+  throw OutputFailed{error};
 }
 
 }  // namespace toecalc

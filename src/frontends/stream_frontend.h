@@ -50,8 +50,9 @@ class StreamFrontend : public Frontend {
   int pushed_byte_ = -2;
 };
 
-// Standard input (and its terminal modes for ReadKeys). A SIGINT, SIGTERM
-// or SIGHUP noted while it waits ends the run (SignalEnd; stream_signals.h).
+// Standard input (and its terminal modes for ReadKeys). A SIGINT, SIGTERM,
+// SIGHUP or SIGQUIT noted while it waits ends the run (SignalEnd;
+// stream_signals.h); a read that fails throws InputFailed.
 class FdSource : public ByteSource {
  public:
   explicit FdSource(int fd);
@@ -71,6 +72,7 @@ class FdSource : public ByteSource {
 
 // Standard output or the --transcript file. Every write is checked: the
 // first failure throws OutputFailed, and the sink writes nothing after it.
+// A write still blocked shortly after a signal throws SignalEnd instead.
 class FdSink : public ByteSink {
  public:
   // write_through: each Write goes out at once (a file that must hold

@@ -264,7 +264,7 @@ class TerminalFrontend final : public KeyFrontend {
     for (;;) {
       if (g_pending_signal != 0) return;  // the run is ending anyway
       wint_t wc = 0;
-      const int got = get_wch(&wc);
+      const int got = NextInput(&wc);
       if (got == ERR) {
         if (errno != EINTR && ++failures > kMaxReadFailures) return;
         continue;
@@ -298,7 +298,7 @@ class TerminalFrontend final : public KeyFrontend {
     for (;;) {
       if (const int sig = g_pending_signal; sig != 0) throw SignalEnd{sig};
       wint_t wc = 0;
-      const int got = get_wch(&wc);
+      const int got = NextInput(&wc);
       if (got == ERR) {
         // A signal interrupts the blocking read; the loop top handles it.
         if (g_pending_signal == 0 && errno != EINTR &&
@@ -321,6 +321,77 @@ class TerminalFrontend final : public KeyFrontend {
   void Beep() override { beep(); }
 
  private:
+  // The next key as get_wch gives it (OK and a character, KEY_CODE_YES and a
+  // function key, or ERR), with the terminal's own keys dealt with here:
+  // Ctrl+Z suspends the program and Ctrl+L paints the screen again.
+  int NextInput(wint_t* wc) {
+    for (;;) {
+      const int got = NextDecoded(wc);
+      if (got == OK && *wc == kCtrlZ) {
+        Suspend();
+        continue;
+      }
+      if (got == OK && *wc == kCtrlL) {
+        CheckSize();  // everything afresh, whatever another process wrote
+        continue;
+      }
+      return got;
+    }
+  }
+
+  // Characters decoded here from the terminal's bytes in the locale's
+  // encoding, rather than by get_wch: a broken sequence gives one U+FFFD and
+  // the byte or key that broke it counts as itself.
+  int NextDecoded(wint_t* wc) {
+    for (;;) {
+      const int c = getch();
+      if (c == ERR) return ERR;  // a sequence begun goes on after a signal
+      if (c > 0xFF) {  // a function key, KEY_RESIZE among them
+        if (pending_bytes_ > 0) return BrokenSequence(c, wc);
+        *wc = static_cast<wint_t>(c);
+        return KEY_CODE_YES;
+      }
+      const char byte = static_cast<char>(c);
+      wchar_t decoded = 0;
+      const std::size_t r = std::mbrtowc(&decoded, &byte, 1, &decoding_);
+      if (r == static_cast<std::size_t>(-2)) {
+        ++pending_bytes_;
+        continue;
+      }
+      if (r == static_cast<std::size_t>(-1)) {
+        if (pending_bytes_ > 0) return BrokenSequence(c, wc);
+        decoding_ = {};
+        *wc = kReplacement;
+        return OK;
+      }
+      pending_bytes_ = 0;
+      *wc = static_cast<wint_t>(decoded);
+      return OK;
+    }
+  }
+
+  // The sequence begun is one replacement character; `c` is read again next.
+  int BrokenSequence(int c, wint_t* wc) {
+    decoding_ = {};
+    pending_bytes_ = 0;
+    ungetch(c);
+    *wc = kReplacement;
+    return OK;
+  }
+
+  // As the terminal's own Ctrl+Z would: the whole job stops (ncurses' handler
+  // of SIGTSTP gives the terminal back first and takes it again on fg); then
+  // the screen is painted afresh. A program started with SIGTSTP ignored (no
+  // job control) stays.
+  void Suspend() {
+    kill(0, SIGTSTP);
+    CheckSize();
+  }
+
+  static constexpr wint_t kCtrlZ = 26;
+  static constexpr wint_t kCtrlL = 12;
+  static constexpr wint_t kReplacement = 0xFFFD;
+
   void SetUpColours() {
     pair_ = 0;
     // NO_COLOR: the terminal's own colours and attributes.
@@ -485,6 +556,8 @@ class TerminalFrontend final : public KeyFrontend {
   // The model's cells as last handed to stdscr.
   std::array<std::array<char32_t, Screen::kCols>, Screen::kRows> shown_{};
   bool leaving_ = false;  // waiting for the key that ends the run
+  std::mbstate_t decoding_{};  // a character whose bytes are coming
+  int pending_bytes_ = 0;
   bool ended_ = false;
   SizeState size_;
   struct sigaction saved_actions_[std::size(kCaughtSignals)] = {};

@@ -16,7 +16,7 @@ export LC_ALL=C.UTF-8
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
   { cat "$tmp/install.log"; fail "cmake --install failed"; }
-for f in bin/toecalc etc/toecalc/toecalc.conf share/man/man1/toecalc.1; do
+for f in bin/toecalc etc/toecalc/toecalc.conf share/man/man1/toecalc.1.gz; do
   [ -f "$prefix/$f" ] || fail "$f not installed under the prefix"
 done
 [ -x "$prefix/bin/toecalc" ] || fail "bin/toecalc is not executable"
@@ -38,14 +38,18 @@ out=$(printf '\n7\n' | env -u TOECALC_ACCESS_CODE XDG_CONFIG_HOME="$tmp/xdg" "$i
 grep -qF 'СХЕМУ С ОДНОЙ ВЕТВЬЮ' <<<"$out" || fail "operation 7 did not start"
 grep -qF 'Код доступа' <<<"$out" && fail "installed program does not find its configuration"
 
-# The arguments.
-"$installed" --version >"$tmp/v" 2>&1; s=$?
-[ "$s" -eq 0 ] || fail "--version: status $s"
-grep -qxE 'toecalc [0-9]+\.[0-9]+\.[0-9]+' "$tmp/v" || fail "--version printed: $(cat "$tmp/v")"
-"$installed" --help >"$tmp/h" 2>&1; s=$?
-[ "$s" -eq 0 ] || fail "--help: status $s"
-grep -qF 'Использование: toecalc' "$tmp/h" || fail "--help is not the Russian usage"
-for args in "--bogus" "-h" "--help extra" "input.txt"; do
+# The arguments: each spelling of --version and --help, then the wrong ones.
+while read -r arg want; do
+  "$installed" "$arg" >"$tmp/v" 2>&1; s=$?
+  [ "$s" -eq 0 ] || fail "$arg: status $s"
+  grep -qE "$want" "$tmp/v" || fail "$arg printed: $(head -n 3 "$tmp/v")"
+done <<'CASES'
+--version ^toecalc [0-9]+\.[0-9]+\.[0-9]+$
+-V ^toecalc [0-9]+\.[0-9]+\.[0-9]+$
+--help ^Использование: toecalc
+-h ^Использование: toecalc
+CASES
+for args in "--bogus" "-x" "-hV" "-h extra" "--help extra" "-V extra" "input.txt"; do
   # shellcheck disable=SC2086
   "$installed" $args </dev/null >"$tmp/o" 2>"$tmp/e"; s=$?
   [ "$s" -eq 64 ] || fail "'$args': status $s, want 64"
@@ -69,7 +73,7 @@ if [ -f "$build/CPackConfig.cmake" ] && command -v dpkg-deb >/dev/null; then
   deb=$(ls "$tmp"/pkg/*.deb 2>/dev/null | head -1)
   [ -n "$deb" ] || fail "cpack made no .deb"
   dpkg-deb -c "$deb" | awk '{ print $NF }' >"$tmp/files"
-  for f in ./usr/bin/toecalc ./etc/toecalc/toecalc.conf ./usr/share/man/man1/toecalc.1; do
+  for f in ./usr/bin/toecalc ./etc/toecalc/toecalc.conf ./usr/share/man/man1/toecalc.1.gz; do
     grep -qxF "$f" "$tmp/files" || fail "package lacks $f"
   done
   dpkg-deb -f "$deb" Package | grep -qx toecalc || fail "package name"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Stream mode at its edges: output that cannot be written (status 74, one
-# line on stderr), a broken pipe (SIGPIPE as ever), SIGINT/SIGTERM/SIGHUP
-# while the program waits (the screen so far, exactly as at the end of input,
-# then 128 + n; a --results file keeps its rows), and --transcript FILE (the same bytes as stdout; a file that
+# line on stderr), a broken pipe (SIGPIPE as ever), SIGINT/SIGTERM/SIGHUP/
+# SIGQUIT while the program waits for input (the screen so far, exactly as at
+# the end of input, in stdout and in the --transcript file, then 128 + n; a
+# --results file keeps its rows) and while its write to a reader that never
+# reads blocks (the end at once, what was written stays), and --transcript FILE
+# (the same bytes as stdout; a file that
 # cannot be created is status 73 before anything runs).
 # Usage: stream_edges_test.sh /path/to/toecalc
 set -u
@@ -49,15 +52,16 @@ partial=$'\n1\n'
 printf %s "$partial" | "$bin" >"$work/partial" 2>/dev/null
 [ $? -eq 2 ] || fail "the partial reference run did not end for lack of input"
 waiting_in_poll() { [[ $(cat "/proc/$1/wchan" 2>/dev/null) == *poll* ]]; }
-for case in INT:130 TERM:143 HUP:129; do
+for case in INT:130 TERM:143 HUP:129 QUIT:131; do
   sig=${case%:*} want=${case#*:}
-  rm -f "$work/fifo"
+  rm -f "$work/fifo" "$work/t.txt"
   mkfifo "$work/fifo"
   exec 3<>"$work/fifo"
   printf %s "$partial" >&3
-  # Background jobs of a script start with SIGINT ignored; the program keeps
-  # an ignored signal ignored, so the default is set back for this test.
-  env --default-signal=INT "$bin" <"$work/fifo" >"$work/out" 2>"$work/err" &
+  # Background jobs of a script start with SIGINT and SIGQUIT ignored; the
+  # program keeps an ignored signal ignored, so the defaults are set back.
+  env --default-signal=INT,QUIT "$bin" --transcript "$work/t.txt" <"$work/fifo" >"$work/out" \
+    2>"$work/err" &
   pid=$!
   for _ in $(seq 200); do waiting_in_poll "$pid" && break; sleep 0.02; done
   waiting_in_poll "$pid" || fail "SIG$sig: the program never waited for input"
@@ -67,6 +71,7 @@ for case in INT:130 TERM:143 HUP:129; do
   exec 3>&-
   [ "$status" -eq "$want" ] || fail "SIG$sig: status $status, want $want"
   cmp -s "$work/out" "$work/partial" || fail "SIG$sig: stdout is not the screen so far"
+  cmp -s "$work/t.txt" "$work/partial" || fail "SIG$sig: the transcript is not the screen so far"
   [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "SIG$sig" "$work/err" ||
     fail "SIG$sig: stderr: $(cat "$work/err")"
 done
@@ -87,6 +92,65 @@ exec 3>&-
 [ "$status" -eq 143 ] || fail "--results, SIGTERM: status $status, want 143"
 [ "$(cat "$work/r.csv")" = $'operation,quantity,re,im,modulus,angle_deg\n1,F,3,4,5,53.1301422' ] ||
   fail "--results, SIGTERM: the file holds $(cat "$work/r.csv")"
+# --- Signals while a write blocks: standard output is a FIFO that is held
+# open and never read, so the transcript of many restarts fills it. The run
+# ends promptly (the bound allows for a loaded machine and the sanitizers;
+# it takes some 50 ms), with the status and the line as above, and stdout
+# holds a beginning of the transcript.
+for _ in $(seq 20000); do printf '\n8\n'; done >"$work/many"
+"$bin" <"$work/many" >"$work/many.expected" 2>/dev/null
+waiting_in_write() { [[ $(cat "/proc/$1/wchan" 2>/dev/null) == *pipe_write* ]]; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+for case in INT:130 TERM:143 HUP:129 QUIT:131; do
+  sig=${case%:*} want=${case#*:}
+  rm -f "$work/fifo"
+  mkfifo "$work/fifo"
+  exec 3<>"$work/fifo"
+  env --default-signal=INT,QUIT "$bin" <"$work/many" >"$work/fifo" 2>"$work/err" &
+  pid=$!
+  for _ in $(seq 200); do waiting_in_write "$pid" && break; sleep 0.02; done
+  waiting_in_write "$pid" || fail "SIG$sig: the program never blocked in a write"
+  started=$(now_ms)
+  kill "-$sig" "$pid"
+  # A run that does not end is killed, so that the test fails instead of hanging.
+  # (Without the FIFO: its end would keep the reader below waiting.)
+  (sleep 10; kill -KILL "$pid" 2>/dev/null) 3>&- & watchdog=$!
+  wait "$pid"
+  status=$?
+  took=$(($(now_ms) - started))
+  kill "$watchdog" 2>/dev/null
+  # What the program wrote is still in the FIFO: a reader takes it, and the
+  # end of file comes once the shell lets go of its end.
+  exec 4<"$work/fifo" 3>&-
+  cat <&4 >"$work/out"
+  exec 4<&-
+  [ "$status" -eq "$want" ] || fail "SIG$sig on a blocked write: status $status, want $want"
+  ((took < 1000)) || fail "SIG$sig on a blocked write: the run took $took ms to end"
+  [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "SIG$sig" "$work/err" ||
+    fail "SIG$sig on a blocked write: stderr: $(cat "$work/err")"
+  [ -s "$work/out" ] && cmp "$work/out" "$work/many.expected" 2>&1 | grep -q 'EOF on' ||
+    fail "SIG$sig on a blocked write: stdout is not a beginning of the transcript"
+done
+
+# --- How a run ends, on stderr after the transcript: one line each, in
+# Russian, with the status. Operation 2 with N = 128 is a fault stop; input
+# that ends at the menu ran out; a directory as stdin is a read error, not
+# the end of input.
+while IFS='|' read -r name input want line; do
+  eval "\"\$bin\" $input" >"$work/out" 2>"$work/err"
+  status=$?
+  [ "$status" -eq "$want" ] || fail "$name: status $status, want $want"
+  [ "$(cat "$work/err")" = "$line" ] || fail "$name: stderr: $(cat "$work/err")"
+done <<'CASES'
+fault stop|< <(printf '\n2\n128\n')|1|toecalc: работа прервана: Subscript out of range (индекс вне допустимых границ) — проверьте исходные данные
+input ended|< <(printf '\n')|2|toecalc: ввод кончился, когда программа ещё ждала данных
+directory as input|</|74|toecalc: ошибка чтения стандартного ввода: Is a directory
+CASES
+# The fault's line follows the whole transcript, report row included.
+printf '\n2\n128\n' | "$bin" >"$work/out" 2>&1
+tail -n 3 "$work/out" | head -n 1 | grep -q '^Subscript out of range in module' &&
+  tail -n 1 "$work/out" | grep -q '^toecalc: работа прервана: Subscript out of range' ||
+  fail "fault stop: the stderr line does not follow the transcript: $(tail -n 3 "$work/out")"
 
 # --- --transcript in stream mode: the file gets what stdout gets; an old,
 # longer file is truncated; both spellings of the option work.

@@ -9,7 +9,13 @@
 #     the same typed lines, at a normal end, a fault stop and SIGTERM; after a
 #     fault the pane shows why the run ended; a file that cannot be created
 #     is status 73 before the screen is set up;
-#   - --results FILE: the rows stream mode writes, kept at SIGTERM.
+#   - --results FILE: the rows stream mode writes, kept at SIGTERM;
+#   - Ctrl+Z under a shell with job control stops the program with the
+#     terminal given back (main screen, the shell's modes), and fg paints the
+#     screen again, typed text included; Ctrl+L paints it again after another
+#     process wrote over it;
+#   - a broken UTF-8 sequence is one replacement character, and the key that
+#     follows it counts.
 # Usage: terminal_edges_test.sh /path/to/toecalc
 set -u
 
@@ -129,5 +135,82 @@ wait_for "нельзя создать файл протокола"
 screen | grep -qF "$TITLE" && fail "the title was shown"
 expect_end 73
 echo "ok: nofile"
+
+# --- Ctrl+Z and fg, twice, under an interactive shell (a job-control shell:
+# in a pane without one the stop signal is discarded, as for any program).
+TARGET=suspend
+tmx start-server \; set -g escape-time 0 \; set -g default-terminal tmux-256color \; \
+  new-session -d -s suspend -x 80 -y 30 \
+  "env -i PATH=$PATH TERM=tmux-256color LC_ALL=C.UTF-8 PS1='$ ' bash --norc --noprofile -i" ||
+  fail "cannot start tmux"
+wait_for '$'
+tmx send-keys -t suspend "stty -g >$WORK/shell.modes; \"$BIN\"" Enter
+wait_for "$TITLE"
+stopped_at_prompt() {
+  shows -F "Stopped" && [[ $(tmx display -p -t suspend '#{alternate_on}') == 0 ]]
+}
+# suspend_and_resume SHOWN: Ctrl+Z, the shell's terminal back, fg, SHOWN again.
+suspend_and_resume() {
+  tmx send-keys -t suspend C-z
+  poll "$WAIT_SECONDS" stopped_at_prompt || fail "Ctrl+Z did not stop the program"
+  tmx send-keys -t suspend clear Enter
+  wait_for_re '^\$ ?$'
+  tmx send-keys -t suspend "stty -g >$WORK/stopped.modes; fg" Enter
+  wait_for "$1"
+  [[ $(tmx display -p -t suspend '#{alternate_on}') == 1 ]] || fail "fg: not on the program's screen"
+  cmp -s "$WORK/shell.modes" "$WORK/stopped.modes" ||
+    fail "the terminal's modes were not given back while stopped"
+}
+suspend_and_resume "$TITLE"
+tmx send-keys -t suspend Enter
+wait_for "$MENU"
+tmx send-keys -t suspend 4
+wait_row 28 "$CODE_PROMPT 4"
+suspend_and_resume "$MENU"
+wait_row 28 "$CODE_PROMPT 4"
+tmx send-keys -t suspend C-c
+wait_for "Hit any key"
+# Keys during the pause after the report are discarded: Left until one
+# counts (at the shell's empty line it does nothing).
+left_until_prompt() { tmx send-keys -t suspend Left; sleep 0.1; shows -E '^\$ ?$'; }
+poll "$WAIT_SECONDS" left_until_prompt || fail "the key after the break did not end the run"
+tmx send-keys -t suspend 'echo "status=$?"' Enter
+wait_for "status=130"
+echo "ok: suspend (Ctrl+Z, fg)"
+
+# --- Ctrl+L after another process wrote over the screen.
+start redraw 80 30
+wait_for "$TITLE"
+printf 'SCRIBBLED OVER' >"$(tmx display -p -t redraw '#{pane_tty}')"
+wait_for "SCRIBBLED OVER"
+tmx send-keys -t redraw C-l
+poll "$WAIT_SECONDS" eval '! shows -F "SCRIBBLED OVER"' || fail "Ctrl+L did not paint the screen again"
+wait_for "$TITLE"
+tmx send-keys -t redraw Enter
+wait_for "$MENU"
+kill -TERM "$(app_pid)"
+finish 143
+
+# --- Broken UTF-8 sequences at the menu prompt, each followed by a digit:
+# a lone lead byte, a stray continuation byte, a three-byte sequence cut
+# after two bytes; and a whole one.
+start utf8 80 30
+wait_for "$TITLE"
+tmx send-keys -t utf8 Enter
+wait_for "$MENU"
+while IFS='|' read -r bytes shown; do
+  # shellcheck disable=SC2086
+  tmx send-keys -t utf8 -H $bytes
+  wait_row 28 "$CODE_PROMPT $shown"
+  tmx send-keys -t utf8 BSpace BSpace
+  wait_row 28 "$CODE_PROMPT"
+done <<'CASES'
+d0 34|�4
+80 35|�5
+e2 82 36|�6
+d0 b6 37|ж7
+CASES
+kill -TERM "$(app_pid)"
+finish 143
 
 echo "PASS: terminal edges"
