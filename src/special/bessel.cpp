@@ -38,10 +38,18 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   CheckPowArguments(Ext(s.Z) / 2, order);
   CheckDigits(std::fabs(s.Z) <= kLargestModulus);
 
-  // The argument the program uses: the angle in radians through P, stored.
+  // The argument the program uses: the point as typed in algebraic form;
+  // in exponential form the angle reduced below 360 degrees, in radians
+  // through P, stored.
+  s.A = ReduceDegrees(s.A);
+  s.AInput = ReduceDegrees(s.AInput);
   s.A = Store(Ext(s.A) * c.P / 180);
-  const Ext z_re = Cos(s.A) * s.Z;
-  const Ext z_im = Sin(s.A) * s.Z;
+  const Ext z_re = s.at_point ? Ext(s.Re) : Cos(s.A) * s.Z;
+  const Ext z_im = s.at_point ? Ext(s.Im) : Sin(s.A) * s.Z;
+  const Ext z_mod = s.at_point ? Sqrt(z_re * z_re + z_im * z_im) : std::fabs(Ext(s.Z));
+  // A real argument gives a real value: no imaginary rounding noise. (At a
+  // negative point an order that is not whole has a complex value.)
+  const bool real = s.at_point ? s.Im == 0 && (s.Re >= 0 || whole) : s.AInput == 0;
 
   // The series in q = -z^2 / 4, every step in Wide.
   const Wide re = z_re;
@@ -55,7 +63,7 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   // angle: the principal branch of z^v for an order that is not whole.
   Ext log_factor = 0;
   if (order != 0) {
-    log_factor = order * Log(std::fabs(Ext(s.Z)) / 2) - std::lgamma(Ext(order) + 1);
+    log_factor = order * Log(z_mod / 2) - std::lgamma(Ext(order) + 1);
     if (GammaIsNegative(Ext(order) + 1)) negative = !negative;
   }
   const Ext angle = order * std::atan2(z_im, z_re);
@@ -78,8 +86,7 @@ void ComputeBessel(BesselState& s, const Constants& c) {
     value_im = modulus * ((sum_re * sin_angle + sum_im * cos_angle) / sum_mod);
   }
   s.JRe = Store(value_re);
-  // A real argument gives a real value: no imaginary rounding noise.
-  s.JIm = s.AInput == 0 ? 0 : Store(value_im);
+  s.JIm = real ? 0 : Store(value_im);
 
   if (s.JRe == 0 && s.JIm == 0) {
     s.JMod = 0;
@@ -91,9 +98,13 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   p.RectIm = s.JIm;
   RectToPolar(p, c);
   s.JMod = p.PolarMod;
+  // The angle in (-90, 270]: the conversion through P can leave it a
+  // little outside, next to the negative imaginary axis.
   s.JArgDeg = p.PolarArgDeg;
+  if (s.JArgDeg <= -90) s.JArgDeg = Store(Ext(s.JArgDeg) + 360);
+  if (s.JArgDeg > 270) s.JArgDeg = Store(Ext(s.JArgDeg) - 360);
   // On the real axis the angle is 0 or 180: shown whole.
-  if (s.AInput == 0) s.JArgDeg = Store(std::nearbyint(Ext(s.JArgDeg)));
+  if (real) s.JArgDeg = Store(std::nearbyint(Ext(s.JArgDeg)));
 }
 
 BesselResult BesselValue(float n, float Z, float ADeg, const Constants& k) {
@@ -104,6 +115,15 @@ BesselResult BesselValue(float n, float Z, float ADeg, const Constants& k) {
   s.AInput = ADeg;
   ComputeBessel(s, k);
   return {s.JMod, s.JArgDeg, s.JRe, s.JIm, s.terms};
+}
+
+void SetBesselPoint(BesselState& s, float re, float im, const Constants& k) {
+  const BesselArgument arg = BesselArgumentFromRect(re, im, k);
+  s.Z = arg.Z;
+  s.A = arg.A;
+  s.at_point = true;
+  s.Re = re;
+  s.Im = im;
 }
 
 BesselArgument BesselArgumentFromRect(float re, float im, const Constants& k) {

@@ -191,11 +191,7 @@ TEST(BesselValue, AgreesWithTheReferenceTable) {
     s.n = c.n;
     s.Z = c.x;
     s.A = c.y;
-    if (c.algebraic) {
-      const BesselArgument arg = BesselArgumentFromRect(c.x, c.y, k);
-      s.Z = arg.Z;
-      s.A = arg.A;
-    }
+    if (c.algebraic) SetBesselPoint(s, c.x, c.y, k);
     ASSERT_EQ(s.Z, c.Z);
     ASSERT_EQ(s.A, c.A);
     s.AInput = s.A;
@@ -215,10 +211,12 @@ TEST(BesselValue, AgreesWithTheReferenceTable) {
     const long double tol = 1E-6L * std::max(1.0L, std::abs(ref));
     EXPECT_LE(std::abs(got - ref), tol) << "got " << got << " reference " << ref;
     EXPECT_GE(s.JMod, 0);
-    // The range of the rectangular-to-polar routine, (-90, 270] up to the
-    // difference of P from pi at the right end of the negative imaginary axis.
-    EXPECT_GT(s.JArgDeg, -90.0001f);
+    EXPECT_GT(s.JArgDeg, -90);
     EXPECT_LE(s.JArgDeg, 270);
+    // A real argument has a real value.
+    if (c.algebraic && c.y == 0 && c.n == std::floor(c.n)) {
+      EXPECT_EQ(s.JIm, 0);
+    }
     // Degrees through P: 180 / P exceeds 180 / pi by 8.5E-7 of the angle.
     const long double angle = s.JArgDeg * std::numbers::pi_v<long double> / 180;
     EXPECT_LE(std::abs(std::polar(static_cast<long double>(s.JMod), angle) - got),
@@ -270,7 +268,7 @@ const ScreenCase kScreenCases[] = {
     {"J0_of_1", "0\n1\n1\n0\n",
      {kSpaceRow, "             J( 0 ) =  .7651977  e ^ j  0  =  .7651977  - j  0"}},
     {"J1_of_1_plus_j", "1\n2\n1\n1\n",
-     {"              J( 1 ) =  .7144497  e ^j  30.72528   =  .6141603  + j  .3650281"}},
+     {"              J( 1 ) =  .7144497  e ^j  30.72528   =  .6141604  + j  .365028"}},
     {"J0_at_1_30", "0\n1\n1\n30\n",
      {kSpaceRow, "             J( 0 ) =  .8910455  e ^ j -13.16761  =  .867618  - j  .2029804"}},
     // J2(j) = -I2(1): modulus at 180 degrees; P leaves a tiny imaginary part,
@@ -282,11 +280,9 @@ const ScreenCase kScreenCases[] = {
      {kSpaceRow, "             J(-1 ) =  .5767248  e ^ j  180  = -.5767248  - j  0"}},
     {"J1_of_0", "1\n1\n0\n0\n", {kSpaceRow, "             J( 1 ) =  0  e ^ j  0  =  0  - j  0"}},
     {"J_minus2_of_0", "-2\n1\n0\n0\n", {kSpaceRow, "             J(-2 ) =  0  e ^ j  0  =  0  - j  0"}},
-    // -1 + j0: the angle is P, so a tiny positive imaginary part remains and
-    // its number moves to the next row by the line-fitting rule.
+    // The typed point is the argument: J0(-1) is real.
     {"J0_of_minus_1_algebraic", "0\n2\n-1\n0\n",
-     {"              J( 0 ) =  .7651977  e ^j  8.353356E-05   =  .7651977  + j",
-      " 1.115608E-06"}},
+     {kSpaceRow, "             J( 0 ) =  .7651977  e ^ j  0  =  .7651977  - j  0"}},
     // Orders from 35 and arguments from about 24 up are ordinary numbers.
     {"J0_of_30", "0\n1\n30\n0\n",
      {kSpaceRow, "             J( 0 ) =  8.636799E-02  e ^ j  180  = -8.636799E-02  - j  0"}},
