@@ -9,26 +9,20 @@ extended precision, 64-bit significand).
 
 Usage: tests/complex/angle_reference.py > tests/complex/angle_reference.inc
 """
-import math
-import struct
+import os
 import sys
 
 import mpmath
 from mpmath import mp, mpf
 
-
-def single(x):
-    with mp.workprec(24):
-        return +mpf(x)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from single_floats import single, ext, typed, reduced, hexfloat, decimal  # noqa: E402
 
 
-def ext(x):
-    with mp.workprec(64):
-        return +mpf(x)
 
 
-def typed(text):
-    return mpf(struct.unpack("f", struct.pack("f", float(text)))[0])
+
+
 
 
 P = typed("3.14159")
@@ -36,16 +30,10 @@ with mp.workprec(64):
     DEG = single(P / 180)
 
 
-def reduced(a):
-    return mpf(math.fmod(float(a), 360.0)) if abs(a) >= 360 else a
 
 
-def hexfloat(x):
-    return float(x).hex() + "f"
 
 
-def decimal(x):
-    return mp.nstr(x, 25, strip_zeros=False, min_fixed=-5, max_fixed=5) + "L"
 
 
 ANGLES = ["0", "30", "-45", "359.9", "-359.9", "360", "-360", "720", "-725", "3600.5",

@@ -6,25 +6,19 @@ ones; the quotient itself may be beyond the range ("Overflow").
 
 Usage: tests/complex/division_reference.py > tests/complex/division_reference.inc
 """
-import struct
+import os
 import sys
 
 import mpmath
 from mpmath import mp, mpf, mpc
 
-FLT_MAX = mpf(2) ** 128 - mpf(2) ** 104
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from single_floats import FLT_MAX, typed, hexfloat, decimal  # noqa: E402
 
 
-def typed(text):
-    return mpf(struct.unpack("f", struct.pack("f", float(text)))[0])
 
 
-def hexfloat(x):
-    return float(x).hex() + "f"
 
-
-def decimal(x):
-    return mp.nstr(x, 25, strip_zeros=False, min_fixed=-5, max_fixed=5) + "L"
 
 
 DIVIDENDS = [("1", "1"), ("-3.5", "2"), ("1E30", "-1E30"), ("1E-30", "0")]

@@ -8,12 +8,16 @@ singular systems at several scales.
 
 Usage: tests/linsys/complex_system_reference.py > tests/linsys/complex_system_reference.inc
 """
-import struct
 from fractions import Fraction
+import os
+import struct
 import sys
 
 import mpmath
 from mpmath import mp, mpf, mpc
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from single_floats import hexfloat, decimal  # noqa: E402
 
 
 def single(x):
@@ -76,12 +80,8 @@ def complex_single(v):
     return single(v.real), single(v.imag)
 
 
-def hexfloat(x):
-    return float(x).hex() + "f"
 
 
-def decimal(x):
-    return mp.nstr(x, 25, strip_zeros=False, min_fixed=-5, max_fixed=5) + "L"
 
 
 def exact_solve(a, b):

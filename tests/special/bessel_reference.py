@@ -14,32 +14,19 @@ that the program finds the same Z, A and theta.
 
 Usage: tests/special/bessel_reference.py > tests/special/bessel_reference.inc
 """
-import math
-import struct
+import os
 import sys
 
 import mpmath
 from mpmath import mp, mpf, mpc
 
-FLT_MAX = mpf(2) ** 128 - mpf(2) ** 104
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from single_floats import FLT_MAX, single, ext, typed, reduced, hexfloat, decimal  # noqa: E402
 
 
-def single(x):
-    """x rounded to IEEE single (round to nearest, ties to even)."""
-    with mp.workprec(24):
-        return +mpf(x)
 
 
-def ext(x):
-    """x rounded to the x87 extended format (64-bit significand)."""
-    with mp.workprec(64):
-        return +mpf(x)
 
-
-def typed(text):
-    """A decimal as the program reads it: the nearest single."""
-    with mp.workdps(60):
-        return single(mpf(text))
 
 
 P = typed("3.14159")
@@ -55,9 +42,6 @@ def ext_mul(a, b):
         return mpf(a) * mpf(b)
 
 
-def reduced(a_deg):
-    """ReduceDegrees: fmod of the single by 360 (exact) from 360 on."""
-    return mpf(math.fmod(float(a_deg), 360.0)) if abs(a_deg) >= 360 else a_deg
 
 
 def radians(a_deg):
@@ -88,13 +72,8 @@ def argument_from_rect(re, im):
     return mod, single(ext_div(ext_mul(arg, 180), P))
 
 
-def hexfloat(x):
-    """A single as an exact C++ hexadecimal literal."""
-    return float(x).hex() + "f"
 
 
-def decimal(x):
-    return mp.nstr(x, 25, strip_zeros=False, min_fixed=-5, max_fixed=5) + "L"
 
 
 def row(n_text, form, x_text, y_text, domain):

@@ -6,34 +6,21 @@ large real parts) and at ordinary ones.
 
 Usage: tests/special/hyperbolic_reference.py > tests/special/hyperbolic_reference.inc
 """
-import struct
+import os
 import sys
 
 import mpmath
 from mpmath import mp, mpf, mpc
 
-FLT_MAX = mpf(2) ** 128 - mpf(2) ** 104
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from single_floats import FLT_MAX, single, typed, hexfloat, decimal  # noqa: E402
 
 
-def single(x):
-    """x rounded to IEEE single (round to nearest, ties to even)."""
-    with mp.workprec(24):
-        return +mpf(x)
 
 
-def typed(text):
-    """A decimal as the program reads it: the nearest single, subnormal ones
-    included (through the C conversion; the decimals here are far from a
-    double rounding)."""
-    return mpf(struct.unpack("f", struct.pack("f", float(text)))[0])
 
 
-def hexfloat(x):
-    return float(x).hex() + "f"
 
-
-def decimal(x):
-    return mp.nstr(x, 25, strip_zeros=False, min_fixed=-5, max_fixed=5) + "L"
 
 
 def next_single(x, steps):
