@@ -17,6 +17,7 @@
 #include "shell/constants.h"
 #include "shell/operations.h"
 #include "special/bessel.h"
+#include "support/error_summary.h"
 #include "support/harness.h"
 
 namespace toecalc {
@@ -185,6 +186,7 @@ std::string Describe(const ReferenceCase& c) {
 // number with the angle in (-90, 270] degrees, or the fault the table names.
 TEST(BesselValue, AgreesWithTheReferenceTable) {
   const Constants k = MenuConstants();
+  std::vector<long double> errors;
   for (const ReferenceCase& c : kReference) {
     SCOPED_TRACE(Describe(c));
     BesselState s;
@@ -209,6 +211,7 @@ TEST(BesselValue, AgreesWithTheReferenceTable) {
     const Cx ref(c.re, c.im);
     const Cx got(s.JRe, s.JIm);
     const long double tol = 1E-6L * std::max(1.0L, std::abs(ref));
+    errors.push_back(std::abs(got - ref) / std::max(1.0L, std::abs(ref)));
     EXPECT_LE(std::abs(got - ref), tol) << "got " << got << " reference " << ref;
     EXPECT_GE(s.JMod, 0);
     EXPECT_GT(s.JArgDeg, -90);
@@ -223,6 +226,7 @@ TEST(BesselValue, AgreesWithTheReferenceTable) {
               tol + 8.5E-7L * std::fabs(angle) * s.JMod)
         << s.JMod << " at " << s.JArgDeg;
   }
+  testing::RecordErrorSpread("error_of_max_1_J", errors);
 }
 
 // --- The screens ---------------------------------------------------------
