@@ -27,6 +27,30 @@ constexpr long double kLogBelowSingles = -110;
 // Gamma(x) < 0: x in (-1, 0), (-3, -2), ...
 bool GammaIsNegative(Ext x) { return x < 0 && std::fmod(std::ceil(-x), 2) != 0; }
 
+// z = j^quarters (re + j im) with |im| <= re: the point turned onto the
+// right quarter-plane, exactly.
+struct Quadrant {
+  int quarters;
+  Ext re, im;
+};
+
+Quadrant NearestAxis(Ext re, Ext im) {
+  if (std::fabs(im) <= std::fabs(re)) return re >= 0 ? Quadrant{0, re, im} : Quadrant{2, -re, -im};
+  return im > 0 ? Quadrant{1, im, -re} : Quadrant{3, -im, re};
+}
+
+// (re + j im) times j^quarters, exactly.
+void TurnByQuarters(Ext& re, Ext& im, int quarters) {
+  const Ext r = re;
+  const Ext i = im;
+  switch (quarters) {
+    case 1: re = -i; im = r; break;
+    case 2: re = -r; im = -i; break;
+    case 3: re = i; im = -r; break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 void ComputeBessel(BesselState& s, const Constants& c) {
@@ -66,7 +90,18 @@ void ComputeBessel(BesselState& s, const Constants& c) {
     log_factor = order * Log(z_mod / 2) - std::lgamma(Ext(order) + 1);
     if (GammaIsNegative(Ext(order) + 1)) negative = !negative;
   }
-  const Ext angle = order * std::atan2(z_im, z_re);
+  // For a whole order the angle is taken from the nearest axis, whose
+  // power is exact: next to an axis the small parts of J keep their digits
+  // instead of the rounding of n times an angle near a multiple of pi / 2.
+  int quarters = 0;
+  Ext angle = 0;
+  if (whole) {
+    const Quadrant q = NearestAxis(z_re, z_im);
+    quarters = static_cast<int>(q.quarters * std::fmod(order, 4.0f)) % 4;
+    angle = order * std::atan2(q.im, q.re);
+  } else {
+    angle = order * std::atan2(z_im, z_re);
+  }
 
   const Ext sum_re = static_cast<Ext>(sum.re);
   const Ext sum_im = static_cast<Ext>(sum.im);
@@ -84,6 +119,7 @@ void ComputeBessel(BesselState& s, const Constants& c) {
     const Ext sin_angle = Sin(angle);
     value_re = modulus * ((sum_re * cos_angle - sum_im * sin_angle) / sum_mod);
     value_im = modulus * ((sum_re * sin_angle + sum_im * cos_angle) / sum_mod);
+    TurnByQuarters(value_re, value_im, quarters);
   }
   s.JRe = Store(value_re);
   s.JIm = real ? 0 : Store(value_im);

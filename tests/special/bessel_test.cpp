@@ -229,6 +229,33 @@ TEST(BesselValue, AgreesWithTheReferenceTable) {
   testing::RecordErrorSpread("error_of_max_1_J", errors);
 }
 
+// Next to an axis the small part of J keeps its digits (each part within
+// 1E-6 of itself; values by mpmath, 50 digits): a whole order turns by the
+// exact power of the nearest axis, not by n times an angle near it.
+TEST(BesselValue, SmallPartsNextToTheAxesKeepTheirDigits) {
+  const Constants k = MenuConstants();
+  const struct {
+    float n, re, im;
+    long double want_re, want_im;
+  } cases[] = {
+      {124, -68.67f, 5.4553e-17f, 9.69716626958e-22L, -7.97075588196e-38L},
+      {66, 1e-45f, 107, -2.71418292521e+36L, 4.45585637361e-9L},
+      {2, -8.2650e-18f, -2, -0.688948447699L, 7.45245475859e-18L},
+      {0, -60, 1e-30f, -0.0914718040891L, 4.65983839059e-32L},
+      {3, 1e-20f, -5, -1.13069245063e-19L, 10.3311501692L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "J(" << c.n << ") at " << c.re << " + j" << c.im);
+    BesselState s;
+    s.n = c.n;
+    SetBesselPoint(s, c.re, c.im, k);
+    s.AInput = s.A;
+    ComputeBessel(s, k);
+    EXPECT_NEAR(s.JRe, c.want_re, 1E-6L * std::fabs(c.want_re));
+    EXPECT_NEAR(s.JIm, c.want_im, 1E-6L * std::fabs(c.want_im));
+  }
+}
+
 // --- The screens ---------------------------------------------------------
 
 const std::string kTitle = "           ВЫЧИСЛЕНИЕ ФУНКЦИЙ БЕССЕЛЯ ПЕРВОГО РОДА С КОМПЛЕКСНЫМ АРГУМЕНТОМ";
