@@ -118,8 +118,8 @@ void DataInput(Console& con, DeltaStarState& s) {
 void PolarInputsToRect(DeltaStarState& s, const Constants& k) {
   auto fill = [&k](Slot& slot, float mod, float arg) {
     // The angle in radians is an intermediate: it is never stored.
-    slot.Re = Store(Cos(Ext(arg) * k.DEG) * mod);
-    slot.Im = Store(Sin(Ext(arg) * k.DEG) * mod);
+    slot.Re = Store(Cos(Ext(ReduceDegrees(arg)) * k.DEG) * mod);
+    slot.Im = Store(Sin(Ext(ReduceDegrees(arg)) * k.DEG) * mod);
   };
   fill(s.Imp1, s.ExpMod1, s.ExpArg1);
   fill(s.Imp2, s.ExpMod2, s.ExpArg2);
@@ -127,21 +127,21 @@ void PolarInputsToRect(DeltaStarState& s, const Constants& k) {
 }
 
 // a b / (a + b + c) into RectRe, RectIm: multiplication by the conjugate of
-// the sum and division by its squared magnitude, without scaling.
+// the sum and division by its squared magnitude (the rule of DivisorSquare).
 void ProductOverSum(DeltaStarState& s, const Slot& a, const Slot& b, const Slot& c) {
   const float ProdRe = Store(Ext(a.Re) * b.Re - Ext(a.Im) * b.Im);
   const float ProdIm = Store(Ext(a.Im) * b.Re + Ext(a.Re) * b.Im);
   const float TotRe = Store(Ext(a.Re) + b.Re + c.Re);
   const float TotIm = Store(Ext(a.Im) + b.Im + c.Im);
-  const float Q = Store(Ext(TotRe) * TotRe + Ext(TotIm) * TotIm);
+  const Ext Q = DivisorSquare(TotRe, TotIm);
   s.Polar.RectRe = Store(Div(Ext(ProdRe) * TotRe + Ext(ProdIm) * TotIm, Q));
   s.Polar.RectIm = Store(Div(Ext(ProdIm) * TotRe - Ext(ProdRe) * TotIm, Q));
 }
 
 void InvertSlots(DeltaStarState& s) {
-  const float D1 = Store(Ext(s.Imp1.Re) * s.Imp1.Re + Ext(s.Imp1.Im) * s.Imp1.Im);
-  const float D2 = Store(Ext(s.Imp2.Re) * s.Imp2.Re + Ext(s.Imp2.Im) * s.Imp2.Im);
-  const float D3 = Store(Ext(s.Imp3.Re) * s.Imp3.Re + Ext(s.Imp3.Im) * s.Imp3.Im);
+  const Ext D1 = DivisorSquare(s.Imp1.Re, s.Imp1.Im);
+  const Ext D2 = DivisorSquare(s.Imp2.Re, s.Imp2.Im);
+  const Ext D3 = DivisorSquare(s.Imp3.Re, s.Imp3.Im);
   s.Imp1.Re = Store(Div(s.Imp1.Re, D1));
   s.Imp1.Im = Store(Div(-Ext(s.Imp1.Im), D1));
   s.Imp2.Re = Store(Div(s.Imp2.Re, D2));
@@ -183,7 +183,7 @@ void PrintStarResult(Console& con, DeltaStarState& s, const Constants& k) {
 void PrintDeltaResult(Console& con, DeltaStarState& s, const Constants& k) {
   PolarState& p = s.Polar;
   // The admittance becomes the impedance again.
-  const float D = Store(Ext(p.RectRe) * p.RectRe + Ext(p.RectIm) * p.RectIm);
+  const Ext D = DivisorSquare(p.RectRe, p.RectIm);
   p.RectRe = Store(Div(p.RectRe, D));
   p.RectIm = Store(Div(-Ext(p.RectIm), D));
   RectToPolar(p, k);

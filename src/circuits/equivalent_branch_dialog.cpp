@@ -25,7 +25,7 @@ struct EquivalentBranchState {
   float SumEYRe = 0, SumEYIm = 0;
   float SumJRe = 0, SumJIm = 0;
   float SumG = 0, SumB = 0;
-  float EqDen = 0;
+  Ext EqDen = 0;  // squared modulus of the admittance, as the divisions use it
   float EqR = 0, EqX = 0;
   float EqEmfRe = 0, EqEmfIm = 0, EqEmfMod = 0;
   PolarState Polar;
@@ -85,7 +85,7 @@ void InputEmfs(Console& con, EquivalentBranchState& s, const Constants& k) {
       con.PrintFree(i, false);
       con.PrintText(") = ", false);
       s.EmfPhase[n] = con.InputReal("");
-      s.EmfPhase[n] = Store(Ext(s.EmfPhase[n]) * k.DEG);
+      s.EmfPhase[n] = Store(Ext(ReduceDegrees(s.EmfPhase[n])) * k.DEG);
       con.Line();
     }
   });
@@ -110,7 +110,7 @@ void InputCurrentSources(Console& con, EquivalentBranchState& s, const Constants
       con.PrintFree(i, false);
       con.PrintText(") = ", false);
       s.SrcPhase[n] = con.InputReal("");
-      s.SrcPhase[n] = Store(Ext(s.SrcPhase[n]) * k.DEG);
+      s.SrcPhase[n] = Store(Ext(ReduceDegrees(s.SrcPhase[n])) * k.DEG);
     }
   });
   con.BlankLines(2);
@@ -163,7 +163,7 @@ void Compute(EquivalentBranchState& s, const Constants& k) {
     s.SumG = Store(Ext(s.BranchG[n]) + s.SumG);
     s.SumB = Store(Ext(s.BranchB[n]) + s.SumB);
   });
-  s.EqDen = Store(Ext(s.SumG) * s.SumG + Ext(s.SumB) * s.SumB);
+  s.EqDen = DivisorSquare(s.SumG, s.SumB);
   s.EqR = Store(Div(s.SumG, s.EqDen));
   s.EqX = Store(Div(-Ext(s.SumB), s.EqDen));
   s.EqEmfRe = Store(Div(Ext(s.SumEYRe) * s.SumG + Ext(s.SumEYIm) * s.SumB, s.EqDen));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "complex/rect_to_polar.h"
+#include "numbers/arith.h"
 #include "shell/constants.h"
 
 namespace toecalc {
@@ -18,7 +19,7 @@ struct ComplexOpsState {
   float X2 = 0, Y2 = 0;
   float M1 = 0, A1 = 0;  // as typed in exponential form, degrees
   float M2 = 0, A2 = 0;
-  float DivDen = 0;  // squared modulus of the divisor
+  Ext DivDen = 0;  // squared modulus of the divisor, as the division uses it
   float ContCode = 0;
   PolarState Polar;  // RectRe, RectIm: the result shown
 };

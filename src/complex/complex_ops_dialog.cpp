@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 
 #include "complex/complex_ops.h"
 #include "complex/show_complex_result.h"
@@ -156,14 +155,14 @@ float ContinuePrompt(Console& con) {
 }  // namespace
 
 void ExponentialToAlgebraic(ComplexOpsState& s, const Constants& k) {
-  s.A = Store(Ext(s.A) * k.DEG);
+  s.A = Store(Ext(ReduceDegrees(s.A)) * k.DEG);
   s.Polar.RectRe = Store(Cos(s.A) * s.Z);
   s.Polar.RectIm = Store(Sin(s.A) * s.Z);
 }
 
 void ExponentialInput(float modulus, float degrees, const Constants& k, float& x,
                       float& y) {
-  const Ext radians = Ext(degrees) * k.DEG;
+  const Ext radians = Ext(ReduceDegrees(degrees)) * k.DEG;
   x = Store(Cos(radians) * modulus);
   y = Store(Sin(radians) * modulus);
 }
@@ -179,15 +178,11 @@ bool TwoNumberResult(ComplexOpsState& s) {
       r.RectIm = Store(Ext(s.Y1) + s.Y2);
     }
   } else if (s.SubCode == 4) {
-    const Ext den = Ext(s.X2) * s.X2 + Ext(s.Y2) * s.Y2;
-    s.DivDen = Store(den);
+    // Only 0 + j0 is refused: any other divisor divides (arith.h).
+    s.DivDen = DivisorSquare(s.X2, s.Y2);
     if (s.DivDen == 0) return false;
-    // A subnormal single has lost digits of the squared modulus: divide by
-    // the extended value then. Every other divisor uses the stored one.
-    const Ext divisor =
-        std::fabs(s.DivDen) < std::numeric_limits<float>::min() ? den : Ext(s.DivDen);
-    r.RectRe = Store(Div(Ext(s.X1) * s.X2 + Ext(s.Y1) * s.Y2, divisor));
-    r.RectIm = Store(Div(Ext(s.Y1) * s.X2 - Ext(s.X1) * s.Y2, divisor));
+    r.RectRe = Store(Div(Ext(s.X1) * s.X2 + Ext(s.Y1) * s.Y2, s.DivDen));
+    r.RectIm = Store(Div(Ext(s.Y1) * s.X2 - Ext(s.X1) * s.Y2, s.DivDen));
   } else {
     r.RectRe = Store(Ext(s.X1) * s.X2 - Ext(s.Y1) * s.Y2);
     r.RectIm = Store(Ext(s.Y1) * s.X2 + Ext(s.X1) * s.Y2);

@@ -1,5 +1,6 @@
 #include "linsys/complex_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -11,11 +12,6 @@ namespace {
 
 constexpr int kRealBytes = 4;
 
-// Squared modulus of coefficient (i, k), as stored for the pivot test.
-float SquaredModulus(ComplexSystem& s, int i, int k) {
-  return Store(Ext(s.a(i, k)) * s.a(i, k) + Ext(s.b(i, k)) * s.b(i, k));
-}
-
 void ExchangeRows(ComplexSystem& s, int i, int r) {
   for (int c = 0; c <= s.R; ++c) {
     std::swap(s.a(i, c), s.a(r, c));
@@ -26,19 +22,38 @@ void ExchangeRows(ComplexSystem& s, int i, int r) {
 }
 
 // Squared modulus of coefficient (i, k) in extended precision, for the
-// choice of the pivot row only: it is not stored, so the choice itself can
-// never fault.
+// choice of the pivot and the singularity test only: it is not stored, so
+// neither can fault.
 Ext ExtSquaredModulus(ComplexSystem& s, int i, int k) {
   return Ext(s.a(i, k)) * s.a(i, k) + Ext(s.b(i, k)) * s.b(i, k);
 }
 
-// Threshold partial pivoting of column i. The row with the largest element
-// at or below the diagonal (the first of equals) replaces the diagonal row
-// only when the diagonal element's modulus is below a tenth of it, so a
-// system whose diagonal is not small is eliminated without any exchange.
-// Leaves the stored squared modulus of the pivot in PivotNorm; false when
-// it is too small to divide by.
-bool TakePivot(ComplexSystem& s, int i, int n) {
+// For each column c, (N 2^-24)^2 times the largest squared modulus in it
+// before the elimination: a pivot of column c whose squared modulus is not
+// above this is zero at single precision, whatever the scale of the column.
+std::vector<Ext> SingularBounds(ComplexSystem& s, int n) {
+  const Ext share = Ext(n) * 0x1p-24L;
+  std::vector<Ext> bound(static_cast<std::size_t>(n) + 1, 0);
+  for (int c = 1; c <= n; ++c) {
+    for (int r = 1; r <= n; ++r) bound[c] = std::max(bound[c], ExtSquaredModulus(s, r, c));
+    bound[c] *= share * share;
+  }
+  return bound;
+}
+
+// The diagonal element of row i may divide: its squared modulus is above
+// the bound of its column. Leaves the divisor in PivotNorm.
+bool TakeDiagonal(ComplexSystem& s, int i, Ext bound) {
+  const Ext norm = ExtSquaredModulus(s, i, i);
+  if (norm == 0 || norm < bound) return false;
+  s.PivotNorm = DivisorSquare(s.a(i, i), s.b(i, i));
+  return true;
+}
+
+// Partial pivoting of column i: the row at or below the diagonal with the
+// largest element (the first of equals, so the diagonal row stays whenever
+// it is among the largest) becomes the pivot row.
+bool TakePivot(ComplexSystem& s, int i, int n, Ext bound) {
   int largest = i;
   Ext largest_norm = ExtSquaredModulus(s, i, i);
   for (int r = i + 1; r <= n; ++r) {
@@ -48,9 +63,8 @@ bool TakePivot(ComplexSystem& s, int i, int n) {
       largest_norm = norm;
     }
   }
-  if (ExtSquaredModulus(s, i, i) < largest_norm / 100) ExchangeRows(s, i, largest);
-  s.PivotNorm = SquaredModulus(s, i, i);
-  return !(s.PivotNorm < s.PIVOT_EPS_SQ);
+  if (largest != i) ExchangeRows(s, i, largest);
+  return TakeDiagonal(s, i, bound);
 }
 
 }  // namespace
@@ -78,12 +92,11 @@ void AllocateComplexSystem(ComplexSystem& s, float N) {
 
 bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy) {
   const int n = s.R;
-  s.PIVOT_EPS = Store(1E-18L);
-  s.PIVOT_EPS_SQ = Store(Ext(s.PIVOT_EPS) * s.PIVOT_EPS);
+  const std::vector<Ext> bound = SingularBounds(s, n);
 
   // Forward elimination (nothing to do for one equation).
   for (int i = 1; i <= n - 1; ++i) {
-    if (!TakePivot(s, i, n)) return false;
+    if (!TakePivot(s, i, n, bound[i])) return false;
     const float pr = s.a(i, i);
     const float pi = s.b(i, i);
     for (int r = i + 1; r <= n; ++r) {
@@ -109,8 +122,7 @@ bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy) {
       s.SumRe = Store(Ext(s.SumRe) - Ext(s.a(i, c)) * s.C[c] + Ext(s.b(i, c)) * s.D[c]);
       s.SumIm = Store(Ext(s.SumIm) - Ext(s.b(i, c)) * s.C[c] - Ext(s.a(i, c)) * s.D[c]);
     }
-    s.PivotNorm = SquaredModulus(s, i, i);
-    if (s.PivotNorm < s.PIVOT_EPS_SQ) return false;
+    if (!TakeDiagonal(s, i, bound[i])) return false;
     const float pr = s.a(i, i);
     const float pi = s.b(i, i);
     s.C[i] = Store(Div(Ext(s.SumRe) * pr + Ext(s.SumIm) * pi, s.PivotNorm));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "linsys/linsys_results.h"
+#include "numbers/arith.h"
 
 namespace toecalc {
 
@@ -29,9 +30,7 @@ struct ComplexSystem {
   std::vector<float> RhsArg;  // their arguments in degrees
   std::vector<float> SolMod;  // |X(i)|
 
-  float PIVOT_EPS = 0;
-  float PIVOT_EPS_SQ = 0;
-  float PivotNorm = 0;
+  Ext PivotNorm = 0;  // squared modulus of the pivot, as the division uses it
   float MulRe = 0, MulIm = 0;
   float SumRe = 0, SumIm = 0;
   float SolArgDeg = 0;
@@ -50,9 +49,9 @@ struct ComplexSystem {
 void AllocateComplexSystem(ComplexSystem& s, float N);
 
 // Forward elimination and back substitution. On success C and D hold X and
-// SolMod its moduli; false when a diagonal element is too small to divide by
-// (the system cannot be solved). Faults (a stored value beyond the single
-// range) propagate. `busy` is called after each elimination step (a long
+// SolMod its moduli; false when a pivot is zero at single precision (the
+// system cannot be solved). Faults (a stored value beyond the single range)
+// propagate. `busy` is called after each elimination step (a long
 // computation).
 bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {});
 

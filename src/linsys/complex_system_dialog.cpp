@@ -130,8 +130,8 @@ void ReadExponential(Console& con, ComplexSystem& s, const Constants& k_) {
       }
       Subscripted(con, t::kPromptArg, i, k, t::kCloseSpacedEq);
       s.CoefArg[cell] = con.InputReal("");
-      s.A[cell] = Store(Cos(Ext(s.CoefArg[cell]) * k_.DEG) * s.Z[cell]);
-      s.B[cell] = Store(Sin(Ext(s.CoefArg[cell]) * k_.DEG) * s.Z[cell]);
+      s.A[cell] = Store(Cos(Ext(ReduceDegrees(s.CoefArg[cell])) * k_.DEG) * s.Z[cell]);
+      s.B[cell] = Store(Sin(Ext(ReduceDegrees(s.CoefArg[cell])) * k_.DEG) * s.Z[cell]);
     }
     con.SpaceLine();
     Heading(con, t::kExpRightHeading, i, t::kColon);
@@ -143,8 +143,8 @@ void ReadExponential(Console& con, ComplexSystem& s, const Constants& k_) {
     }
     Subscripted(con, t::kPromptArg, i, i, t::kCloseSpacedEq);
     s.RhsArg[i] = con.InputReal("");
-    s.C[i] = Store(Cos(Ext(s.RhsArg[i]) * k_.DEG) * s.E[i]);
-    s.D[i] = Store(Sin(Ext(s.RhsArg[i]) * k_.DEG) * s.E[i]);
+    s.C[i] = Store(Cos(Ext(ReduceDegrees(s.RhsArg[i])) * k_.DEG) * s.E[i]);
+    s.D[i] = Store(Sin(Ext(ReduceDegrees(s.RhsArg[i])) * k_.DEG) * s.E[i]);
   }
 }
 

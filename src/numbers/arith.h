@@ -53,6 +53,25 @@ inline Ext Div(Ext a, Ext b, Where where = Where::current()) {
   return a / b;
 }
 
+// The squared modulus re^2 + im^2 of a complex divisor, as one division
+// uses it. The program stores it as a single; where that single would be
+// beyond the single range, or 0 or subnormal while the divisor is not 0, it
+// has lost the divisor, and the extended value is used unstored instead.
+// Every other divisor keeps the stored single, so its quotient is as ever.
+inline Ext DivisorSquare(Ext re, Ext im) {
+  const Ext square = re * re + im * im;
+  const float stored = static_cast<float>(square);
+  if (std::isfinite(stored) && stored >= std::numeric_limits<float>::min()) return stored;
+  return square;
+}
+
+// A typed angle in degrees as it is used: one of 360 degrees or more in
+// magnitude is first reduced modulo 360 (exactly, fmod of the single), so
+// many turns keep their digits; a smaller angle is used as typed.
+inline float ReduceDegrees(float degrees) {
+  return std::fabs(degrees) >= 360 ? std::fmod(degrees, 360.0f) : degrees;
+}
+
 // Square root; a negative argument is "Illegal function call".
 inline Ext Sqrt(Ext x, Where where = Where::current()) {
   if (x < 0) [[unlikely]] RaiseFault(FaultKind::IllegalFunctionCall, where);

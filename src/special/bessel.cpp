@@ -27,6 +27,30 @@ constexpr long double kLogBelowSingles = -110;
 // Gamma(x) < 0: x in (-1, 0), (-3, -2), ...
 bool GammaIsNegative(Ext x) { return x < 0 && std::fmod(std::ceil(-x), 2) != 0; }
 
+// z = j^quarters (re + j im) with |im| <= re: the point turned onto the
+// right quarter-plane, exactly.
+struct Quadrant {
+  int quarters;
+  Ext re, im;
+};
+
+Quadrant NearestAxis(Ext re, Ext im) {
+  if (std::fabs(im) <= std::fabs(re)) return re >= 0 ? Quadrant{0, re, im} : Quadrant{2, -re, -im};
+  return im > 0 ? Quadrant{1, im, -re} : Quadrant{3, -im, re};
+}
+
+// (re + j im) times j^quarters, exactly.
+void TurnByQuarters(Ext& re, Ext& im, int quarters) {
+  const Ext r = re;
+  const Ext i = im;
+  switch (quarters) {
+    case 1: re = -i; im = r; break;
+    case 2: re = -r; im = -i; break;
+    case 3: re = i; im = -r; break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 void ComputeBessel(BesselState& s, const Constants& c) {
@@ -38,10 +62,18 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   CheckPowArguments(Ext(s.Z) / 2, order);
   CheckDigits(std::fabs(s.Z) <= kLargestModulus);
 
-  // The argument the program uses: the angle in radians through P, stored.
+  // The argument the program uses: the point as typed in algebraic form;
+  // in exponential form the angle reduced below 360 degrees, in radians
+  // through P, stored.
+  s.A = ReduceDegrees(s.A);
+  s.AInput = ReduceDegrees(s.AInput);
   s.A = Store(Ext(s.A) * c.P / 180);
-  const Ext z_re = Cos(s.A) * s.Z;
-  const Ext z_im = Sin(s.A) * s.Z;
+  const Ext z_re = s.at_point ? Ext(s.Re) : Cos(s.A) * s.Z;
+  const Ext z_im = s.at_point ? Ext(s.Im) : Sin(s.A) * s.Z;
+  const Ext z_mod = s.at_point ? Sqrt(z_re * z_re + z_im * z_im) : std::fabs(Ext(s.Z));
+  // A real argument gives a real value: no imaginary rounding noise. (At a
+  // negative point an order that is not whole has a complex value.)
+  const bool real = s.at_point ? s.Im == 0 && (s.Re >= 0 || whole) : s.AInput == 0;
 
   // The series in q = -z^2 / 4, every step in Wide.
   const Wide re = z_re;
@@ -55,10 +87,21 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   // angle: the principal branch of z^v for an order that is not whole.
   Ext log_factor = 0;
   if (order != 0) {
-    log_factor = order * Log(std::fabs(Ext(s.Z)) / 2) - std::lgamma(Ext(order) + 1);
+    log_factor = order * Log(z_mod / 2) - std::lgamma(Ext(order) + 1);
     if (GammaIsNegative(Ext(order) + 1)) negative = !negative;
   }
-  const Ext angle = order * std::atan2(z_im, z_re);
+  // For a whole order the angle is taken from the nearest axis, whose
+  // power is exact: next to an axis the small parts of J keep their digits
+  // instead of the rounding of n times an angle near a multiple of pi / 2.
+  int quarters = 0;
+  Ext angle = 0;
+  if (whole) {
+    const Quadrant q = NearestAxis(z_re, z_im);
+    quarters = static_cast<int>(q.quarters * std::fmod(order, 4.0f)) % 4;
+    angle = order * std::atan2(q.im, q.re);
+  } else {
+    angle = order * std::atan2(z_im, z_re);
+  }
 
   const Ext sum_re = static_cast<Ext>(sum.re);
   const Ext sum_im = static_cast<Ext>(sum.im);
@@ -76,10 +119,10 @@ void ComputeBessel(BesselState& s, const Constants& c) {
     const Ext sin_angle = Sin(angle);
     value_re = modulus * ((sum_re * cos_angle - sum_im * sin_angle) / sum_mod);
     value_im = modulus * ((sum_re * sin_angle + sum_im * cos_angle) / sum_mod);
+    TurnByQuarters(value_re, value_im, quarters);
   }
   s.JRe = Store(value_re);
-  // A real argument gives a real value: no imaginary rounding noise.
-  s.JIm = s.AInput == 0 ? 0 : Store(value_im);
+  s.JIm = real ? 0 : Store(value_im);
 
   if (s.JRe == 0 && s.JIm == 0) {
     s.JMod = 0;
@@ -91,9 +134,13 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   p.RectIm = s.JIm;
   RectToPolar(p, c);
   s.JMod = p.PolarMod;
+  // The angle in (-90, 270]: the conversion through P can leave it a
+  // little outside, next to the negative imaginary axis.
   s.JArgDeg = p.PolarArgDeg;
+  if (s.JArgDeg <= -90) s.JArgDeg = Store(Ext(s.JArgDeg) + 360);
+  if (s.JArgDeg > 270) s.JArgDeg = Store(Ext(s.JArgDeg) - 360);
   // On the real axis the angle is 0 or 180: shown whole.
-  if (s.AInput == 0) s.JArgDeg = Store(std::nearbyint(Ext(s.JArgDeg)));
+  if (real) s.JArgDeg = Store(std::nearbyint(Ext(s.JArgDeg)));
 }
 
 BesselResult BesselValue(float n, float Z, float ADeg, const Constants& k) {
@@ -104,6 +151,15 @@ BesselResult BesselValue(float n, float Z, float ADeg, const Constants& k) {
   s.AInput = ADeg;
   ComputeBessel(s, k);
   return {s.JMod, s.JArgDeg, s.JRe, s.JIm, s.terms};
+}
+
+void SetBesselPoint(BesselState& s, float re, float im, const Constants& k) {
+  const BesselArgument arg = BesselArgumentFromRect(re, im, k);
+  s.Z = arg.Z;
+  s.A = arg.A;
+  s.at_point = true;
+  s.Re = re;
+  s.Im = im;
 }
 
 BesselArgument BesselArgumentFromRect(float re, float im, const Constants& k) {

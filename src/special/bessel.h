@@ -16,6 +16,9 @@ struct BesselState {
   float Z = 0;       // modulus of the argument
   float A = 0;       // angle: degrees as obtained from the input, then radians
   float AInput = 0;  // the angle in degrees as obtained from the input
+  // Algebraic input: the typed point, the argument itself.
+  bool at_point = false;
+  float Re = 0, Im = 0;
   float JMod = 0, JArgDeg = 0, JRe = 0, JIm = 0;
   int terms = 0;  // series terms added after the leading 1
   PolarState polar;
@@ -37,6 +40,10 @@ struct BesselArgument {
 };
 BesselArgument BesselArgumentFromRect(float re, float im, const Constants& k);
 
+// Algebraic input into the state: Z and A (degrees) for the screen, and the
+// typed point re + j im as the argument.
+void SetBesselPoint(BesselState& s, float re, float im, const Constants& k);
+
 // J_n of the argument with modulus Z and angle ADeg degrees, within 1E-6 of
 // max(1, |J|) or a fault: "Illegal function call" for a negative Z with an
 // order that is not whole, Z = 0 with a negative order that is not whole,
@@ -44,8 +51,9 @@ BesselArgument BesselArgumentFromRect(float re, float im, const Constants& k);
 // "Overflow" when the value is beyond the single range.
 BesselResult BesselValue(float n, float Z, float ADeg, const Constants& k);
 
-// The same on the state, for the dialog: reads n, Z, A (degrees) and
-// AInput, fills everything else.
+// The same on the state, for the dialog: reads n, Z, A (degrees), AInput
+// and the typed point, fills everything else. An angle of 360 degrees or
+// more is reduced modulo 360 first; JArgDeg lies in (-90, 270].
 void ComputeBessel(BesselState& s, const Constants& k);
 
 }  // namespace toecalc

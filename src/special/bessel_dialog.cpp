@@ -50,9 +50,7 @@ void BesselDialog(Console& con, const Constants& k) {
     con.BlankLines(2);
     const float re = con.InputReal(kRePrompt);
     const float im = con.InputReal(kImPrompt);
-    const BesselArgument arg = BesselArgumentFromRect(re, im, k);
-    s.Z = arg.Z;
-    s.A = arg.A;
+    SetBesselPoint(s, re, im, k);
   }
   s.AInput = s.A;
   ComputeBessel(s, k);

@@ -5,6 +5,7 @@
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "shell/operations.h"
+#include "special/hyperbolic.h"
 
 namespace toecalc {
 namespace {
@@ -26,11 +27,7 @@ struct HyperbolicState {
   float ArgFormCode = 0;
   float ArgRe = 0, ArgIm = 0;
   float ArgMod = 0, ArgPhiDeg = 0;
-  float ExpPos = 0, ExpNeg = 0;
-  float CosB = 0, SinB = 0;
-  float Ch2Re = 0, Ch2Im = 0;
-  float Sh2Re = 0, Sh2Im = 0;
-  float ThDen = 0, ThRe = 0, ThIm = 0;
+  HyperbolicValues values;
   PolarState polar;
 };
 
@@ -86,7 +83,7 @@ void ReadArgument(Console& con, HyperbolicState& s, const Constants& k) {
     s.ArgMod = con.InputReal(kModPrompt);
     s.ArgPhiDeg = con.InputReal(kPhiPrompt);
     // Degrees to radians with P / 180 formed on the spot, not with DEG.
-    const Ext phi = Ext(s.ArgPhiDeg) * k.P / 180;
+    const Ext phi = Ext(ReduceDegrees(s.ArgPhiDeg)) * k.P / 180;
     s.ArgRe = Store(Cos(phi) * s.ArgMod);
     s.ArgIm = Store(Sin(phi) * s.ArgMod);
   } else {
@@ -102,21 +99,13 @@ void HyperbolicDialog(Console& con, const Constants& k) {
   HyperbolicState s;
   ReadArgument(con, s, k);
 
-  // e^-a is the reciprocal of the stored e^a, so a below about -104 (e^a
-  // rounds to 0) stops with a division by zero.
-  s.ExpPos = Store(Exp(s.ArgRe));
-  s.ExpNeg = Store(Div(1, s.ExpPos));
-  s.CosB = Store(Cos(s.ArgIm));
-  s.SinB = Store(Sin(s.ArgIm));
-  // Twice ch X and twice sh X; halved only for display.
-  s.Ch2Re = Store(Ext(s.ExpPos) * s.CosB + Ext(s.ExpNeg) * s.CosB);
-  s.Ch2Im = Store(Ext(s.ExpPos) * s.SinB - Ext(s.ExpNeg) * s.SinB);
-  s.Sh2Re = Store(Ext(s.ExpPos) * s.CosB - Ext(s.ExpNeg) * s.CosB);
-  s.Sh2Im = Store(Ext(s.ExpPos) * s.SinB + Ext(s.ExpNeg) * s.SinB);
+  // Every value before the screen: sh or ch beyond the single range stops
+  // the program here.
+  s.values = Hyperbolic(s.ArgRe, s.ArgIm);
 
   PolarState& p = s.polar;
-  p.RectRe = Store(Ext(s.Sh2Re) / 2);
-  p.RectIm = Store(Ext(s.Sh2Im) / 2);
+  p.RectRe = s.values.ShRe;
+  p.RectIm = s.values.ShIm;
   RectToPolar(p, k);
 
   con.ClearScreen();
@@ -125,18 +114,13 @@ void HyperbolicDialog(Console& con, const Constants& k) {
   con.BlankLines(2);
   PrintAndHand(con, kShLine, p, PrintResultLine);
 
-  p.RectRe = Store(Ext(s.Ch2Re) / 2);
-  p.RectIm = Store(Ext(s.Ch2Im) / 2);
+  p.RectRe = s.values.ChRe;
+  p.RectIm = s.values.ChIm;
   RectToPolar(p, k);
   PrintAndHand(con, kChLine, p, PrintResultLine);
 
-  // th = sh / ch from the doubled values; for |a| above about 44 the squared
-  // modulus overflows here, after sh and ch are already on the screen.
-  s.ThDen = Store(Ext(s.Ch2Re) * s.Ch2Re + Ext(s.Ch2Im) * s.Ch2Im);
-  s.ThRe = Store(Div(Ext(s.Sh2Re) * s.Ch2Re + Ext(s.Sh2Im) * s.Ch2Im, s.ThDen));
-  s.ThIm = Store(Div(Ext(s.Sh2Im) * s.Ch2Re - Ext(s.Sh2Re) * s.Ch2Im, s.ThDen));
-  p.RectRe = s.ThRe;
-  p.RectIm = s.ThIm;
+  p.RectRe = s.values.ThRe;
+  p.RectIm = s.values.ThIm;
   RectToPolar(p, k);
   PrintAndHand(con, kThLine, p, PrintResultLine);
 

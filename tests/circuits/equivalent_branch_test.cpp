@@ -88,6 +88,13 @@ const NetworkCase kNetworks[] = {
     {"three_branches",
      "3\n100\n30\n50\n-60\n-20\n0\n0\n1\n90\n0\n10\n10\n20\n-20\n5\n0\n",
      {"  17.082", " -10.65", "    3.607", "    0.328"}},
+    // An admittance whose squared modulus is beyond the single range.
+    {"tiny_resistance", "1\n1\n0\n0\n1e-20\n0\n", {"   1.000", "   0.00", "    0.000", "    0.000"}},
+    // Phases of a turn and more act as their remainder modulo 360.
+    {"phase_turns", "1\n10\n370\n0\n5\n0\n", {"  10.000", "  10.00", "    5.000", "    0.000"}},
+    {"phases_many_turns",
+     "2\n10\n-725\n2\n3600.5\n0\n0\n3\n4\n1e-30\n2e-30\n",
+     {"   2.000", "   0.50", "    0.000", "    0.000"}},
     // A fractional count acts as its whole part.
     {"count_2_5",
      "2.5\n10\n0\n0\n0\n0\n5\n0\n0\n10\n",

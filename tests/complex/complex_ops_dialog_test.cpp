@@ -214,12 +214,8 @@ struct FaultCase {
 };
 
 const FaultCase kFaults[] = {
-    // Beyond 2^31 radians the cosine has no significant digit.
-    {"code1_huge_argument", "1\n1\n2e11\n", "Illegal function call"},
-    {"first_number_huge_argument", "3\n2\n1\n2e11\n", "Illegal function call"},
-    {"second_number_huge_argument", "5\n1\n1\n1\n2\n1\n-2e11\n", "Illegal function call"},
-    // The divisor's squared modulus beyond the single range.
-    {"divisor_overflow", "4\n1\n1\n1\n1\n2e19\n0\n", "Overflow"},
+    // A quotient beyond the single range (its divisor divides).
+    {"quotient_overflow", "4\n1\n1e30\n0\n1\n1e-30\n0\n", "Overflow"},
     {"product_overflow", "3\n1\n1e30\n0\n1\n1e30\n0\n", "Overflow"},
 };
 
@@ -263,8 +259,8 @@ TEST(ComplexOpsArithmetic, DivisionUsesTheStoredSquaredModulus) {
   EXPECT_EQ(s.DivDen, 1);
   EXPECT_EQ(s.Polar.RectRe, 0);
   EXPECT_EQ(s.Polar.RectIm, -1);
-  // A squared modulus that underflows to 0 counts as a zero divisor.
-  s.X2 = 1e-30f;
+  // Only 0 + j0 is a zero divisor.
+  s.X2 = 0;
   s.Y2 = 0;
   s.Polar = {};
   EXPECT_FALSE(TwoNumberResult(s));

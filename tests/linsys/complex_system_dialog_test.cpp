@@ -233,7 +233,8 @@ TEST(ComplexSystemDialog, UnsolvableSystemClearsAndEnds) {
   };
   const std::vector<Case> cases = {
       {"zero 1x1", {"1", "1", "0", "0", "1", "1", ""}},
-      {"9E-19 pivot", {"1", "1", "9E-19", "0", "1", "0", ""}},
+      {"equal rows at 1E-20",
+       {"1", "2", "1e-20", "0", "2e-20", "0", "1", "0", "1e-20", "0", "2e-20", "0", "1", "0", ""}},
       {"singular 2x2", {"1", "2", "1", "1", "2", "2", "1", "0", "2", "2", "4", "4", "2", "0", ""}},
   };
   for (const Case& c : cases) {

@@ -40,14 +40,6 @@ std::vector<Cx> Times(int n, const std::vector<Cx>& coef, const std::vector<Cx>&
   return rhs;
 }
 
-TEST(ComplexSystemSolve, PivotLimitsAreSingles) {
-  ComplexSystem s = Make(1, {Cx(1, 0)}, {Cx(1, 0)});
-  ASSERT_TRUE(SolveComplexSystem(s));
-  EXPECT_EQ(s.PIVOT_EPS, 1E-18f);
-  EXPECT_NEAR(s.PIVOT_EPS, 1.0000000458E-18, 1E-28);
-  EXPECT_EQ(s.PIVOT_EPS_SQ, static_cast<float>(static_cast<long double>(1E-18f) * 1E-18f));
-}
-
 TEST(ComplexSystemSolve, OneEquationIsOneDivision) {
   // (4 + 2j) / (2 + 0j) and (1 + 1j) / (1 - 1j) = j
   ComplexSystem s = Make(1, {Cx(2, 0)}, {Cx(4, 2)});
@@ -65,41 +57,39 @@ TEST(ComplexSystemSolve, OneEquationIsOneDivision) {
   EXPECT_FALSE(SolveComplexSystem(zero));
 }
 
-TEST(ComplexSystemSolve, PivotTestBoundary) {
-  struct Case {
-    float pivot;
-    bool solvable;
-  };
-  for (const Case c : {Case{1E-18f, true}, Case{9E-19f, false}, Case{0.0f, false}}) {
-    SCOPED_TRACE(c.pivot);
+// The singularity test compares a pivot with its own column: a system of
+// any scale is solved, and a column of zeros is not.
+TEST(ComplexSystemSolve, SingularityTestIsFreeOfScale) {
+  for (const float scale : {1E-20f, 1E-36f, 1E-44f, 1.0f, 1E20f, 1E38f}) {
+    SCOPED_TRACE(scale);
     // Alone, the element meets the back-substitution test.
-    ComplexSystem one = Make(1, {Cx(0, c.pivot)}, {Cx(0, c.pivot)});
-    EXPECT_EQ(SolveComplexSystem(one), c.solvable);
-    if (c.solvable) {
-      EXPECT_NEAR(one.C[1], 1.0, 1E-6);
-    }
-    // As the first pivot of two equations with nothing below to exchange
-    // with, it meets the elimination test.
-    ComplexSystem two = Make(2, {Cx(c.pivot, 0), Cx(1, 0), Cx(0, 0), Cx(1, 0)},
-                             {Cx(1, 0), Cx(1, 0)});
-    EXPECT_EQ(SolveComplexSystem(two), c.solvable);
+    ComplexSystem one = Make(1, {Cx(0, scale)}, {Cx(0, scale)});
+    ASSERT_TRUE(SolveComplexSystem(one));
+    EXPECT_EQ(one.C[1], 1.0f);
+    EXPECT_EQ(one.D[1], 0.0f);
+    // As the first pivot of two equations, it meets the elimination test.
+    ComplexSystem two = Make(2, {Cx(scale, 0), Cx(0, 0), Cx(scale, 0), Cx(1, 0)},
+                             {Cx(scale, 0), Cx(scale, 0)});
+    ASSERT_TRUE(SolveComplexSystem(two));
+    EXPECT_EQ(two.C[1], 1.0f);
+    EXPECT_EQ(two.C[2], 0.0f);
   }
+  ComplexSystem zero = Make(2, {Cx(0, 0), Cx(1, 0), Cx(0, 0), Cx(1, 0)}, {1, 1});
+  EXPECT_FALSE(SolveComplexSystem(zero));
 }
 
-// The diagonal row stays the pivot row while its element's modulus is at
-// least a tenth of the largest one at or below it; then the elimination is
-// the one without exchanges. Below that the largest row is exchanged in.
-TEST(ComplexSystemSolve, PivotRowThreshold) {
+// Partial pivoting: the row with the largest element at or below the
+// diagonal becomes the pivot row, the first of equals, so the diagonal row
+// stays whenever it is among the largest.
+TEST(ComplexSystemSolve, PivotRowIsTheLargest) {
   struct Case {
     Cx diagonal;
     Cx below;
     bool exchanged;
   };
-  for (const Case c : {Case{Cx(0.1f, 0), 1, false}, Case{Cx(0, -0.1f), Cx(0, 1), false},
-                       Case{Cx(0.0999f, 0), 1, true},
-                       // Modulus exactly a tenth of 6.25, and just below.
-                       Case{Cx(0.375, 0.5), 6.25, false}, Case{Cx(0.375, 0.49f), 6.25, true},
-                       Case{1, 1, false}}) {
+  for (const Case c : {Case{Cx(0.5f, 0), 1, true}, Case{Cx(0, -0.999f), Cx(0, 1), true},
+                       Case{Cx(0.6, 0.8), Cx(0, -1), false}, Case{Cx(0.6, 0.8), 1.01, true},
+                       Case{1, 1, false}, Case{Cx(2, 0), Cx(1, 1), false}}) {
     SCOPED_TRACE(testing::Message() << c.diagonal << " over " << c.below);
     ComplexSystem s = Make(2, {c.diagonal, Cx(1, 0), c.below, Cx(-1, 0)},
                            {c.diagonal + 1.0, c.below - 1.0});
@@ -148,18 +138,18 @@ void ExpectSolves(const KnownCase& c) {
   }
 }
 
-TEST(ComplexSystemSolve, FailingPivotIsExchangedWithTheLargestRowBelow) {
+TEST(ComplexSystemSolve, ZeroPivotIsExchangedWithTheLargestRowBelow) {
   const std::vector<KnownCase> cases = {
       {"swap 2x2", 2, {0, 1, 1, 0}, {Cx(3, -1), Cx(2, 1)}},
-      // Row 2 also fails in column 1 (9E-19 is too small): row 3 is taken.
-      {"skip failing row", 3, {0, 1, 0, Cx(9E-19f, 0), 0, 1, Cx(0, 2), 0, 0},
+      // Row 3, the largest in column 1, is taken.
+      {"largest row", 3, {0, 1, 0, Cx(9E-19f, 0), 0, 1, Cx(0, 2), 0, 0},
        {Cx(1, 1), Cx(-2, 0), Cx(0, 5)}},
       // The zero pivot appears only after the first column is eliminated.
       {"second column", 3, {1, 1, 0, 1, 1, 1, 0, 1, 1}, {Cx(1, 0), Cx(2, -1), Cx(-3, 4)}},
   };
   for (const KnownCase& c : cases) ExpectSolves(c);
-  // No row below passes: unsolvable.
-  ComplexSystem s = Make(3, {0, 1, 0, 0, 0, 1, Cx(0, 9E-19f), 1, 1}, {1, 1, 1});
+  // A column of zeros: unsolvable.
+  ComplexSystem s = Make(3, {0, 1, 0, 0, 0, 1, 0, 1, 1}, {1, 1, 1});
   EXPECT_FALSE(SolveComplexSystem(s));
 }
 

@@ -91,5 +91,39 @@ TEST(ArithTest, FaultAddressIsFourHexDigitsColonFourHexDigits) {
   }
 }
 
+// A typed angle from 360 degrees on in magnitude is its exact remainder
+// modulo 360 (the remainders of these singles, by Python's math.fmod);
+// a smaller one is kept to the bit.
+TEST(ArithTest, ReduceDegrees) {
+  const struct {
+    float typed, used;
+  } cases[] = {{0, 0},           {359.9f, 359.9f},       {-359.9f, -359.9f},
+               {360, 0},         {720, 0},               {-725, -5},
+               {3600.5f, 0.5f},  {1E9f, 280},            {1E5f, 280},
+               {-1E5f, -280},    {1E8f, 280},            {3E38f, 152},
+               {-2.5E12f, -352}, {1e-30f, 1e-30f}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReduceDegrees(c.typed), c.used) << c.typed;
+  }
+  EXPECT_TRUE(std::signbit(ReduceDegrees(-360)));
+}
+
+// The stored single where it holds the squared modulus, else the extended
+// value; 0 only for 0 + j0.
+TEST(ArithTest, DivisorSquare) {
+  const struct {
+    float re, im;
+    bool stored;
+  } cases[] = {{1, 1, true},        {3, -4, true},      {1.09E-19f, 0, true},
+               {1E-19f, 0, false},  {0, 1E-24f, false}, {1E-45f, 0, false},
+               {2E19f, 0, false},   {1E19f, 1E19f, true}, {1.5E19f, 1.5E19f, false}, {-3E38f, 1E38f, false}};
+  for (const auto& c : cases) {
+    const Ext exact = Ext(c.re) * c.re + Ext(c.im) * c.im;
+    const Ext want = c.stored ? Ext(static_cast<float>(exact)) : exact;
+    EXPECT_EQ(DivisorSquare(c.re, c.im), want) << c.re << " + j" << c.im;
+  }
+  EXPECT_EQ(DivisorSquare(0, 0), 0);
+}
+
 }  // namespace
 }  // namespace toecalc

@@ -3,41 +3,30 @@
 at the argument toecalc uses, for the reference test of operation 5.
 
 The program turns the typed angle A (degrees) into radians as
-theta = float(A * P / 180), each step in x87 extended precision (64-bit
-significand) and the result stored as a single, with P = float(3.14159); an
-argument typed in algebraic form first goes through the rectangular-to-polar
-routine (modulus, arctangent, quadrant adjustment with P) and back to
-degrees. Those steps are emulated here bit for bit, so that the table holds
-the same z as the program; the test checks that the program finds the same
-Z, A and theta.
+theta = float(fmod(A, 360) * P / 180) (the reduction only for |A| >= 360),
+each step in x87 extended precision (64-bit significand) and the result
+stored as a single, with P = float(3.14159). Those steps are emulated here
+bit for bit, so that the table holds the same z as the program. An argument
+typed in algebraic form is the typed point x + jy itself; its Z and A (for
+the screen) come from the rectangular-to-polar routine (modulus,
+arctangent, quadrant adjustment with P) and back to degrees. The test checks
+that the program finds the same Z, A and theta.
 
 Usage: tests/special/bessel_reference.py > tests/special/bessel_reference.inc
 """
-import struct
+import os
 import sys
 
 import mpmath
 from mpmath import mp, mpf, mpc
 
-FLT_MAX = mpf(2) ** 128 - mpf(2) ** 104
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from single_floats import FLT_MAX, single, ext, typed, reduced, hexfloat, decimal  # noqa: E402
 
 
-def single(x):
-    """x rounded to IEEE single (round to nearest, ties to even)."""
-    with mp.workprec(24):
-        return +mpf(x)
 
 
-def ext(x):
-    """x rounded to the x87 extended format (64-bit significand)."""
-    with mp.workprec(64):
-        return +mpf(x)
 
-
-def typed(text):
-    """A decimal as the program reads it: the nearest single."""
-    with mp.workdps(60):
-        return single(mpf(text))
 
 
 P = typed("3.14159")
@@ -53,9 +42,11 @@ def ext_mul(a, b):
         return mpf(a) * mpf(b)
 
 
+
+
 def radians(a_deg):
-    """Store(Ext(A) * P / 180)."""
-    return single(ext_div(ext_mul(a_deg, P), 180))
+    """Store(Ext(ReduceDegrees(A)) * P / 180)."""
+    return single(ext_div(ext_mul(reduced(a_deg), P), 180))
 
 
 def rect_to_polar(re, im):
@@ -81,13 +72,8 @@ def argument_from_rect(re, im):
     return mod, single(ext_div(ext_mul(arg, 180), P))
 
 
-def hexfloat(x):
-    """A single as an exact C++ hexadecimal literal."""
-    return float(x).hex() + "f"
 
 
-def decimal(x):
-    return mp.nstr(x, 25, strip_zeros=False, min_fixed=-5, max_fixed=5) + "L"
 
 
 def row(n_text, form, x_text, y_text, domain):
@@ -98,7 +84,10 @@ def row(n_text, form, x_text, y_text, domain):
         Z, A = x, y
     theta = radians(A)
     with mp.workdps(60):
-        z = mpc(Z * mp.cos(theta), Z * mp.sin(theta))
+        if form == "alg":
+            z = mpc(x, y)
+        else:
+            z = mpc(Z * mp.cos(theta), Z * mp.sin(theta))
         j = mp.besselj(n, z)
         size = abs(j)
     if size > FLT_MAX * (1 + mpf("1e-5")):
@@ -135,11 +124,23 @@ def cases():
     for n in ["0", "3", "-2"]:
         for A in ["0", "30", "-100"]:
             yield (n, "exp", "-7.5", A, True)
-    # Algebraic input: the angle comes from the rectangular-to-polar routine.
-    for n in ["0", "1", "0.5", "-2.5", "13"]:
+    # Algebraic input: the typed point is the argument, in every half-plane
+    # and on the axes.
+    for n in ["0", "1", "0.5", "-2.5", "13", "2"]:
         for x, y in [("1", "1"), ("-1", "0"), ("0.001", "1"), ("-20", "-35"),
-                     ("3", "-4"), ("0", "-50"), ("-42", "42")]:
+                     ("3", "-4"), ("0", "-50"), ("-42", "42"), ("-60", "0"),
+                     ("-30", "40"), ("-15", "-0.5"), ("-7.25", "3"), ("25", "0"),
+                     ("-0.3", "1e-6"), ("0", "12")]:
             yield (n, "alg", x, y, True)
+    # Angles of many turns: reduced modulo 360 first.
+    for n in ["0", "1", "0.5", "-3"]:
+        for Z in ["1", "7", "30"]:
+            for A in ["360", "-725", "3600.5", "1e5", "-1e5", "1e8", "1e9", "-2.5e12", "3e38"]:
+                yield (n, "exp", Z, A, True)
+    # Next to the negative imaginary axis the angle stays above -90.
+    for n, Z, A in [("0.5", "0.5", "-180"), ("0.5", "1", "-180"), ("1.5", "2", "-180"),
+                    ("0.5", "0.5", "180"), ("2.5", "3", "-180")]:
+        yield (n, "exp", Z, A, True)
     # Tiny and zero arguments, very large orders against small arguments.
     for n, Z, A in [("0", "0", "0"), ("3", "0", "17"), ("-4", "0", "0"), ("0", "1e-30", "60"),
                     ("1", "1e-30", "60"), ("50", "0.001", "10"), ("-49.5", "0.5", "0"),

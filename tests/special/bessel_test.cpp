@@ -17,6 +17,7 @@
 #include "shell/constants.h"
 #include "shell/operations.h"
 #include "special/bessel.h"
+#include "support/error_summary.h"
 #include "support/harness.h"
 
 namespace toecalc {
@@ -185,17 +186,14 @@ std::string Describe(const ReferenceCase& c) {
 // number with the angle in (-90, 270] degrees, or the fault the table names.
 TEST(BesselValue, AgreesWithTheReferenceTable) {
   const Constants k = MenuConstants();
+  std::vector<long double> errors;
   for (const ReferenceCase& c : kReference) {
     SCOPED_TRACE(Describe(c));
     BesselState s;
     s.n = c.n;
     s.Z = c.x;
     s.A = c.y;
-    if (c.algebraic) {
-      const BesselArgument arg = BesselArgumentFromRect(c.x, c.y, k);
-      s.Z = arg.Z;
-      s.A = arg.A;
-    }
+    if (c.algebraic) SetBesselPoint(s, c.x, c.y, k);
     ASSERT_EQ(s.Z, c.Z);
     ASSERT_EQ(s.A, c.A);
     s.AInput = s.A;
@@ -213,17 +211,48 @@ TEST(BesselValue, AgreesWithTheReferenceTable) {
     const Cx ref(c.re, c.im);
     const Cx got(s.JRe, s.JIm);
     const long double tol = 1E-6L * std::max(1.0L, std::abs(ref));
+    errors.push_back(std::abs(got - ref) / std::max(1.0L, std::abs(ref)));
     EXPECT_LE(std::abs(got - ref), tol) << "got " << got << " reference " << ref;
     EXPECT_GE(s.JMod, 0);
-    // The range of the rectangular-to-polar routine, (-90, 270] up to the
-    // difference of P from pi at the right end of the negative imaginary axis.
-    EXPECT_GT(s.JArgDeg, -90.0001f);
+    EXPECT_GT(s.JArgDeg, -90);
     EXPECT_LE(s.JArgDeg, 270);
+    // A real argument has a real value.
+    if (c.algebraic && c.y == 0 && c.n == std::floor(c.n)) {
+      EXPECT_EQ(s.JIm, 0);
+    }
     // Degrees through P: 180 / P exceeds 180 / pi by 8.5E-7 of the angle.
     const long double angle = s.JArgDeg * std::numbers::pi_v<long double> / 180;
     EXPECT_LE(std::abs(std::polar(static_cast<long double>(s.JMod), angle) - got),
               tol + 8.5E-7L * std::fabs(angle) * s.JMod)
         << s.JMod << " at " << s.JArgDeg;
+  }
+  testing::RecordErrorSpread("error_of_max_1_J", errors);
+}
+
+// Next to an axis the small part of J keeps its digits (each part within
+// 1E-6 of itself; values by mpmath, 50 digits): a whole order turns by the
+// exact power of the nearest axis, not by n times an angle near it.
+TEST(BesselValue, SmallPartsNextToTheAxesKeepTheirDigits) {
+  const Constants k = MenuConstants();
+  const struct {
+    float n, re, im;
+    long double want_re, want_im;
+  } cases[] = {
+      {124, -68.67f, 5.4553e-17f, 9.69716626958e-22L, -7.97075588196e-38L},
+      {66, 1e-45f, 107, -2.71418292521e+36L, 4.45585637361e-9L},
+      {2, -8.2650e-18f, -2, -0.688948447699L, 7.45245475859e-18L},
+      {0, -60, 1e-30f, -0.0914718040891L, 4.65983839059e-32L},
+      {3, 1e-20f, -5, -1.13069245063e-19L, 10.3311501692L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "J(" << c.n << ") at " << c.re << " + j" << c.im);
+    BesselState s;
+    s.n = c.n;
+    SetBesselPoint(s, c.re, c.im, k);
+    s.AInput = s.A;
+    ComputeBessel(s, k);
+    EXPECT_NEAR(s.JRe, c.want_re, 1E-6L * std::fabs(c.want_re));
+    EXPECT_NEAR(s.JIm, c.want_im, 1E-6L * std::fabs(c.want_im));
   }
 }
 
@@ -270,7 +299,7 @@ const ScreenCase kScreenCases[] = {
     {"J0_of_1", "0\n1\n1\n0\n",
      {kSpaceRow, "             J( 0 ) =  .7651977  e ^ j  0  =  .7651977  - j  0"}},
     {"J1_of_1_plus_j", "1\n2\n1\n1\n",
-     {"              J( 1 ) =  .7144497  e ^j  30.72528   =  .6141603  + j  .3650281"}},
+     {"              J( 1 ) =  .7144497  e ^j  30.72528   =  .6141604  + j  .365028"}},
     {"J0_at_1_30", "0\n1\n1\n30\n",
      {kSpaceRow, "             J( 0 ) =  .8910455  e ^ j -13.16761  =  .867618  - j  .2029804"}},
     // J2(j) = -I2(1): modulus at 180 degrees; P leaves a tiny imaginary part,
@@ -282,11 +311,9 @@ const ScreenCase kScreenCases[] = {
      {kSpaceRow, "             J(-1 ) =  .5767248  e ^ j  180  = -.5767248  - j  0"}},
     {"J1_of_0", "1\n1\n0\n0\n", {kSpaceRow, "             J( 1 ) =  0  e ^ j  0  =  0  - j  0"}},
     {"J_minus2_of_0", "-2\n1\n0\n0\n", {kSpaceRow, "             J(-2 ) =  0  e ^ j  0  =  0  - j  0"}},
-    // -1 + j0: the angle is P, so a tiny positive imaginary part remains and
-    // its number moves to the next row by the line-fitting rule.
+    // The typed point is the argument: J0(-1) is real.
     {"J0_of_minus_1_algebraic", "0\n2\n-1\n0\n",
-     {"              J( 0 ) =  .7651977  e ^j  8.353356E-05   =  .7651977  + j",
-      " 1.115608E-06"}},
+     {kSpaceRow, "             J( 0 ) =  .7651977  e ^ j  0  =  .7651977  - j  0"}},
     // Orders from 35 and arguments from about 24 up are ordinary numbers.
     {"J0_of_30", "0\n1\n30\n0\n",
      {kSpaceRow, "             J( 0 ) =  8.636799E-02  e ^ j  180  = -8.636799E-02  - j  0"}},

@@ -72,13 +72,24 @@ const ResultCase kResultCases[] = {
       "         Ch(X) =  1.54308E+00 + j  0.00000E+00 =  1.54308E+00 e ^ j    0.00",
       "         Th(X) = -7.61594E-01 + j  0.00000E+00 =  7.61594E-01 e ^ j  180.00"}},
     // Z = 2 at 90 degrees: with P = 3.14159 the real part is a = 2.5351817E-06,
-    // not 0. e^a and its reciprocal are stored singles 1.0000025 and
-    // 0.9999975, so the small parts come from their difference.
+    // not 0; its small parts are right to their digits.
     {"exponential_z2_90",
      "1\n2\n90\n",
-     {"         Sh(X) = -1.04178E-06 + j  9.09297E-01 =  9.09297E-01e ^ j   90.00",
-      "         Ch(X) = -4.16147E-01 + j  2.27633E-06 =  4.16147E-01 e ^ j  180.00",
-      "         Th(X) =  1.44556E-05 - j  2.18504E+00 =  2.18504E+00e ^   -90.00j"}},
+     {"         Sh(X) = -1.05501E-06 + j  9.09297E-01 =  9.09297E-01e ^ j   90.00",
+      "         Ch(X) = -4.16147E-01 + j  2.30523E-06 =  4.16147E-01 e ^ j  180.00",
+      "         Th(X) =  1.46392E-05 - j  2.18504E+00 =  2.18504E+00e ^   -90.00j"}},
+    // 1.5707963 at 90 degrees: next to a pole of th (a about 2E-6).
+    {"exponential_near_pole",
+     "1\n1.5707963\n90\n",
+     {"         Sh(X) =  1.50326E-13 + j  1.00000E+00 =  1.00000E+00e ^ j   90.00",
+      "         Ch(X) =  7.54979E-08 + j  1.99113E-06 =  1.99256E-06 e ^ j   87.83",
+      "         Th(X) =  5.01507E+05 + j  1.90157E+04 =  5.01868E+05 e ^ j    2.17"}},
+    // 1E+09 degrees is 280 degrees.
+    {"exponential_many_turns",
+     "1\n1\n1e9\n",
+     {"         Sh(X) =  9.65125E-02 - j  8.45759E-01 =  8.51248E-01 e ^  -83.49j",
+      "         Ch(X) =  5.61381E-01 - j  1.45403E-01 =  5.79906E-01e ^   -14.52j",
+      "         Th(X) =  5.26794E-01 - j  1.37012E+00 =  1.46791E+00e ^   -68.97j"}},
 };
 
 class HyperbolicResults : public ::testing::TestWithParam<ResultCase> {};
@@ -139,13 +150,12 @@ TEST(HyperbolicDialog, FaultStops) {
     const char* message;
     std::size_t rows_shown;  // result rows on the screen before the stop
   } cases[] = {
-      // th's squared modulus overflows after sh and ch are shown.
-      {"a_50", "2\n50\n0\n", "Overflow in module", 2},
-      {"a_89", "2\n89\n0\n", "Overflow in module", 0},
-      {"a_minus_89", "2\n-89\n0\n", "Overflow in module", 0},
-      {"a_minus_105", "2\n-105\n0\n", "Division by zero in module", 0},
+      // sh and ch beyond the single range stop before the screen; th never
+      // overflows.
+      {"a_89_5", "2\n89.5\n0\n", "Overflow in module", 0},
+      {"a_minus_89_5", "2\n-89.5\n0\n", "Overflow in module", 0},
+      {"a_minus_104", "2\n-104\n0\n", "Overflow in module", 0},
       {"b_3e9", "2\n0\n3e9\n", "Illegal function call in module", 0},
-      {"phi_huge", "1\n1\n1e12\n", "Illegal function call in module", 0},
   };
   for (const auto& c : cases) {
     const RunResult r = RunOp4(c.input);
