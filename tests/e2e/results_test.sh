@@ -48,13 +48,15 @@ cmp -s "$work/a.out" "$work/hyperbolic.plain" || fail "--results= with --transcr
 cmp -s "$work/a.txt" "$work/hyperbolic.plain" || fail "--results= with --transcript: transcript differs"
 cmp -s "$work/a.csv" "$work/hyperbolic.csv" || fail "--results=: other rows"
 
-# A fault stop: th overflows after sh and ch are on the screen; their rows stay.
-printf '\n4\n2\n50\n1\n' | "$bin" --results "$work/fault.csv" >"$work/fault.out" 2>/dev/null
-[ $? -eq 1 ] || fail "the overflow of th did not stop the run"
+# A fault stop: operation 1's second product overflows after the first
+# result is on the screen; its row stays.
+printf '\n1\n3\n1\n3\n4\n2\n2\n45\n\n3\n1\n3E38\n0\n1\n10\n0\n' |
+  "$bin" --results "$work/fault.csv" >"$work/fault.out" 2>/dev/null
+[ $? -eq 1 ] || fail "the overflow of the product did not stop the run"
 grep -q 'Overflow in module' "$work/fault.out" || fail "no fault report"
 python3 "$here/results_check.py" "$work/fault.out" "$work/fault.csv" >"$work/check" ||
   fail "fault: $(cat "$work/check")"
-[ "$(cut -d, -f2 "$work/fault.csv" | tail -n +2 | tr '\n' ' ')" = "Sh(X) Ch(X) " ] ||
+[ "$(cut -d, -f2 "$work/fault.csv" | tail -n +2 | tr '\n' ' ')" = "F " ] ||
   fail "fault: rows $(cat "$work/fault.csv")"
 
 # No result at all: the header alone; an old, longer file is truncated.
