@@ -45,13 +45,15 @@ build: configure
 # Only the program: its packages, its build (a tree made by make test keeps
 # its tests configured), then the program. make ends with its status: a run
 # ended by a signal or a Break (130) ends make by the same signal, quietly,
-# instead of make's error line.
+# instead of make's error line. The recipe lingers a moment after the kill:
+# make, handling the signal, waits for it and then ends; a recipe gone at once
+# leaves make's handler without its child ("wait: No child processes").
 run:
 	@scripts/ensure-deps.sh run
 	@$(CONFIGURE) -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DTOECALC_TESTS=OFF) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target toecalc
 	@$(BUILD)/toecalc; s=$$?; \
-	  if [ $$s -gt 128 ]; then kill -s $$((s - 128)) $$PPID; exit 0; fi; exit $$s
+	  if [ $$s -gt 128 ]; then kill -s $$((s - 128)) $$PPID; sleep 0.2; exit 0; fi; exit $$s
 
 # The suite's native build turns every compiler warning into an error; a
 # plain `make` keeps whatever build/ was configured with.
