@@ -126,13 +126,13 @@ void PolarInputsToRect(DeltaStarState& s, const Constants& k) {
   fill(s.Imp3, s.ExpMod3, s.ExpArg3);
 }
 
-// a b / (a + b + c) into RectRe, RectIm: multiplication by the conjugate of
-// the sum and division by its squared magnitude (the rule of DivisorSquare).
+// a b / (a + b + c) into RectRe, RectIm through the conjugate of the sum;
+// work values kept as WorkValue says, so only a result beyond range stops.
 void ProductOverSum(DeltaStarState& s, const Slot& a, const Slot& b, const Slot& c) {
-  const float ProdRe = Store(Ext(a.Re) * b.Re - Ext(a.Im) * b.Im);
-  const float ProdIm = Store(Ext(a.Im) * b.Re + Ext(a.Re) * b.Im);
-  const float TotRe = Store(Ext(a.Re) + b.Re + c.Re);
-  const float TotIm = Store(Ext(a.Im) + b.Im + c.Im);
+  const Ext ProdRe = WorkValue(Ext(a.Re) * b.Re - Ext(a.Im) * b.Im);
+  const Ext ProdIm = WorkValue(Ext(a.Im) * b.Re + Ext(a.Re) * b.Im);
+  const Ext TotRe = WorkValue(Ext(a.Re) + b.Re + c.Re);
+  const Ext TotIm = WorkValue(Ext(a.Im) + b.Im + c.Im);
   const Ext Q = DivisorSquare(TotRe, TotIm);
   s.Polar.RectRe = Store(Div(Ext(ProdRe) * TotRe + Ext(ProdIm) * TotIm, Q));
   s.Polar.RectIm = Store(Div(Ext(ProdIm) * TotRe - Ext(ProdRe) * TotIm, Q));

@@ -22,7 +22,7 @@ struct EquivalentBranchState {
   BranchTable EmfMod{}, EmfPhase{}, SrcMod{}, SrcPhase{};
   BranchTable BranchR{}, BranchX{}, BranchZ{}, BranchG{}, BranchB{};
   BranchTable EmfRe{}, EmfIm{};
-  float SumEYRe = 0, SumEYIm = 0;
+  Ext SumEYRe = 0, SumEYIm = 0;  // work values, kept as WorkValue says
   float SumJRe = 0, SumJIm = 0;
   float SumG = 0, SumB = 0;
   Ext EqDen = 0;  // squared modulus of the admittance, as the divisions use it
@@ -146,8 +146,8 @@ void Compute(EquivalentBranchState& s, const Constants& k) {
     s.BranchB[n] = Store(Div(-Ext(s.BranchX[n]), Pow(s.BranchZ[n], 2)));
     s.EmfRe[n] = Store(Ext(s.EmfMod[n]) * Cos(s.EmfPhase[n]));
     s.EmfIm[n] = Store(Ext(s.EmfMod[n]) * Sin(s.EmfPhase[n]));
-    s.SumEYRe = Store((Ext(s.EmfRe[n]) * s.BranchG[n] - Ext(s.EmfIm[n]) * s.BranchB[n]) + s.SumEYRe);
-    s.SumEYIm = Store((Ext(s.EmfRe[n]) * s.BranchB[n] + s.SumEYIm) + Ext(s.EmfIm[n]) * s.BranchG[n]);
+    s.SumEYRe = WorkValue((Ext(s.EmfRe[n]) * s.BranchG[n] - Ext(s.EmfIm[n]) * s.BranchB[n]) + s.SumEYRe);
+    s.SumEYIm = WorkValue((Ext(s.EmfRe[n]) * s.BranchB[n] + s.SumEYIm) + Ext(s.EmfIm[n]) * s.BranchG[n]);
   });
   s.SumJRe = 0;
   s.SumJIm = 0;
@@ -155,8 +155,8 @@ void Compute(EquivalentBranchState& s, const Constants& k) {
     s.SumJRe = Store(Ext(s.SrcMod[n]) * Cos(s.SrcPhase[n]) + s.SumJRe);
     s.SumJIm = Store(Ext(s.SrcMod[n]) * Sin(s.SrcPhase[n]) + s.SumJIm);
   });
-  s.SumEYRe = Store(Ext(s.SumEYRe) + s.SumJRe);
-  s.SumEYIm = Store(Ext(s.SumEYIm) + s.SumJIm);
+  s.SumEYRe = WorkValue(Ext(s.SumEYRe) + s.SumJRe);
+  s.SumEYIm = WorkValue(Ext(s.SumEYIm) + s.SumJIm);
   s.SumG = 0;
   s.SumB = 0;
   ForEachBranch(s, [&](float, int n) {

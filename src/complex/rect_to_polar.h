@@ -1,5 +1,5 @@
 // Rectangular to polar form with the program's angle convention: above -90
-// and below 270 degrees; zero takes the angle of the positive imaginary axis.
+// and at most 270 degrees; zero takes the angle of the positive imaginary axis.
 #pragma once
 
 #include "shell/constants.h"

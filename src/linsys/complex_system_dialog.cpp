@@ -170,12 +170,12 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
     con.PrintText(im >= 0 ? t::kPolar90 : t::kPolarMinus90, true);
     return;
   }
-  float angle = s.SolArgDeg;
+  float angle = s.SolArgDeg = ShownAngle(re, im, s.SolArgDeg);
   std::string_view before_angle;
   if (re > 0 && im < 0) {
     con.Line();
     label(t::kLabelNarrow);
-    before_angle = t::kPolarMinusJ;
+    before_angle = FourthQuadrantLead(angle);
   } else if (re > 0) {
     con.SpaceLine();
     label(t::kLabelWide);
@@ -183,7 +183,7 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
   } else if (im < 0) {
     con.SpaceLine();
     label(t::kLabelWide);
-    s.SolArgDeg = Store(Ext(s.SolArgDeg) + 180);
+    s.SolArgDeg = ShownDegrees(Store(Ext(s.SolArgDeg) + 180));
     angle = s.SolArgDeg;
     before_angle = t::kPolarJSpaced;
   } else {

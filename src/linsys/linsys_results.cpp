@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "linsys/complex_system_texts.h"
+#include "numbers/arith.h"
 
 namespace toecalc {
 
@@ -19,12 +20,22 @@ std::string Unknown(int i) {
 }
 
 // The text before the angle, by quadrant, as the result line has it.
-std::string_view BeforeAngle(float re, float im) {
-  if (re > 0) return im < 0 ? t::kPolarMinusJ : t::kPolarJ;
+std::string_view BeforeAngle(float re, float im, float angle_deg) {
+  if (re > 0) return im < 0 ? FourthQuadrantLead(angle_deg) : t::kPolarJ;
   return im < 0 ? t::kPolarJSpaced : t::kPolarJ;
 }
 
 }  // namespace
+
+float ShownAngle(float re, float im, float angle_deg) {
+  const bool minus_form = re > 0 && im < 0;
+  return minus_form && angle_deg >= 90 ? Store(360 - Ext(angle_deg)) : angle_deg;
+}
+
+// A turned angle is at least 269.99994; the minus form's at most 90.00006.
+std::string_view FourthQuadrantLead(float angle_deg) {
+  return angle_deg > 180 ? t::kPolarJSpaced : t::kPolarMinusJ;
+}
 
 ResultRecord RealSystemResult(int i, float x) {
   ResultRecord r;
@@ -54,7 +65,7 @@ ResultRecord ComplexSystemResult(int i, float re, float im, float modulus, float
                     .Trimmed();
   r.exponential = ResultText()
                       .Picture(kPicture, modulus)
-                      .Text(BeforeAngle(re, im))
+                      .Text(BeforeAngle(re, im, angle_deg))
                       .Picture(kAnglePicture, angle_deg)
                       .Trimmed();
   return r;

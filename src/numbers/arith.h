@@ -53,23 +53,41 @@ inline Ext Div(Ext a, Ext b, Where where = Where::current()) {
   return a / b;
 }
 
+// A work value of one computation as it is kept: the stored single, unless
+// that single would be beyond the single range, or 0 or subnormal while the
+// value is not 0; then the single has lost the value, and the extended value
+// is kept unstored for that computation. A result formed from it is stored
+// (and range checked) as ever.
+inline Ext WorkValue(Ext value) {
+  const float stored = static_cast<float>(value);
+  if (std::isfinite(stored) &&
+      (value == 0 || std::fabs(stored) >= std::numeric_limits<float>::min())) {
+    return stored;
+  }
+  return value;
+}
+
 // The squared modulus re^2 + im^2 of a complex divisor, as one division
 // uses it. The program stores it as a single; where that single would be
 // beyond the single range, or 0 or subnormal while the divisor is not 0, it
 // has lost the divisor, and the extended value is used unstored instead.
 // Every other divisor keeps the stored single, so its quotient is as ever.
-inline Ext DivisorSquare(Ext re, Ext im) {
-  const Ext square = re * re + im * im;
-  const float stored = static_cast<float>(square);
-  if (std::isfinite(stored) && stored >= std::numeric_limits<float>::min()) return stored;
-  return square;
-}
+inline Ext DivisorSquare(Ext re, Ext im) { return WorkValue(re * re + im * im); }
 
 // A typed angle in degrees as it is used: one of 360 degrees or more in
 // magnitude is first reduced modulo 360 (exactly, fmod of the single), so
 // many turns keep their digits; a smaller angle is used as typed.
 inline float ReduceDegrees(float degrees) {
   return std::fabs(degrees) >= 360 ? std::fmod(degrees, 360.0f) : degrees;
+}
+
+// An angle shown, in degrees, within (-90, 270]. Radians converted with P
+// instead of pi can land just beyond either end (about -90.00008 or
+// 270.00008); only such an angle is turned by 360 degrees.
+inline float ShownDegrees(float degrees) {
+  if (degrees <= -90) return Store(Ext(degrees) + 360);
+  if (degrees > 270) return Store(Ext(degrees) - 360);
+  return degrees;
 }
 
 // Square root; a negative argument is "Illegal function call".

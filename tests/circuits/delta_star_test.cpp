@@ -1,6 +1,6 @@
 // Operation 6: the example transformations with their full result rows (the
 // four kinds of row differ in their blanks), the prompts of each direction
-// and form, and the two fault stops.
+// and form, and the fault stops.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +88,38 @@ const TransformCase kTransforms[] = {
      {"        Z( 1  2 ) =    1.000 e ^j    0.00  =    1.000 + j    0.000",
       "        Z( 2  3 ) = % 100.000E+23 e ^j    0.00  = % 100.000E+23 + j    0.000",
       "        Z( 3  1 ) =    1.000 e ^j    0.00  =    1.000 + j    0.000"}},
+    // Products and sums beyond the single range, or below it, are kept in
+    // extended precision for the one result: 1E+20 / 3 each (the product
+    // 1E+40 once stopped with Overflow), 2E+38 / 3 (the sum 6E+38 too), rays
+    // of 1E-20 (admittance products of 1E+40), and sides of 1E-23 whose
+    // product 1E-46 was stored as 0 (shown at the angle of zero, 90).
+    {"delta_1e20",
+     "1\n1\n1e20\n0\n1e20\n0\n1e20\n0\n",
+     {"        Z( 1 ) = % 333.333E+17 e ^j    0.00   =  % 333.333E+17 + j    0.000",
+      "        Z( 2 ) = % 333.333E+17 e ^j    0.00   =  % 333.333E+17 + j    0.000",
+      "        Z( 3 ) = % 333.333E+17 e ^j    0.00   =  % 333.333E+17 + j    0.000"}},
+    {"delta_2e38",
+     "1\n1\n2e38\n0\n2e38\n0\n2e38\n0\n",
+     {"        Z( 1 ) = % 666.667E+35 e ^j    0.00   =  % 666.667E+35 + j    0.000",
+      "        Z( 2 ) = % 666.667E+35 e ^j    0.00   =  % 666.667E+35 + j    0.000",
+      "        Z( 3 ) = % 666.667E+35 e ^j    0.00   =  % 666.667E+35 + j    0.000"}},
+    {"star_1e_minus_20",
+     "2\n1\n1e-20\n0\n1e-20\n0\n1e-20\n0\n",
+     {"        Z( 1  2 ) =    0.000 e ^j    0.00  =    0.000 + j    0.000",
+      "        Z( 2  3 ) =    0.000 e ^j    0.00  =    0.000 + j    0.000",
+      "        Z( 3  1 ) =    0.000 e ^j    0.00  =    0.000 + j    0.000"}},
+    {"delta_1e_minus_23",
+     "1\n1\n1e-23\n0\n1e-23\n0\n1e-23\n0\n",
+     {"        Z( 1 ) =    0.000 e ^j    0.00   =     0.000 + j    0.000",
+      "        Z( 2 ) =    0.000 e ^j    0.00   =     0.000 + j    0.000",
+      "        Z( 3 ) =    0.000 e ^j    0.00   =     0.000 + j    0.000"}},
+    // Rays of 1E-7 - j1 would lie at -90.00006 degrees (P is not pi): shown
+    // turned by 360, in (-90, 270].
+    {"delta_next_to_minus_90",
+     "1\n1\n3e-7\n-3\n3e-7\n-3\n3e-7\n-3\n",
+     {"        Z( 1 ) =    1.000 e ^j  270.00   =    0.000 - j    1.000",
+      "        Z( 2 ) =    1.000 e ^j  270.00   =    0.000 - j    1.000",
+      "        Z( 3 ) =    1.000 e ^j  270.00   =    0.000 - j    1.000"}},
     // Angles of a turn and more act as their remainder modulo 360.
     {"delta_exponential_turns",
      "1\n2\n5\n413.130102\n5\n53.130102\n5\n-306.869898\n",
@@ -198,6 +230,9 @@ TEST(DeltaStarDialog, FaultStops) {
       {"delta_sum_zero", "1\n1\n1\n0\n1\n0\n-2\n0\n"},
       // A ray of 0 + j0 cannot be inverted.
       {"star_zero_ray", "2\n1\n1\n1\n0\n0\n1\n1\n"},
+      // Sides 1E+38, -2E+38 + j1, 1E+38 adding up to about j1: the first ray
+      // (about 1E+76) is beyond the single range, as a result still stops.
+      {"delta_result_beyond_range", "1\n1\n1e38\n0\n-2e38\n1\n1e38\n0\n"},
   };
   for (const auto& c : cases) {
     const RunResult r = RunOp6(c.input);

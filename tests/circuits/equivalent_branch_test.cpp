@@ -90,6 +90,14 @@ const NetworkCase kNetworks[] = {
      {"  17.082", " -10.65", "    3.607", "    0.328"}},
     // An admittance whose squared modulus is beyond the single range.
     {"tiny_resistance", "1\n1\n0\n0\n1e-20\n0\n", {"   1.000", "   0.00", "    0.000", "    0.000"}},
+    // E Y of 1E+40, beyond the single range, is kept in extended precision
+    // for the sums (it once stopped with Overflow): Eэ is the EMF itself.
+    {"emf_admittance_product_beyond_range", "1\n1e30\n0\n0\n1e-10\n0\n",
+     {"% 100.000E+28", "   0.00", "    0.000", "    0.000"}},
+    // Eэ = J Z = 1E-7 - j1 would lie at -90.00006 degrees (P is not pi):
+    // shown turned by 360, in (-90, 270].
+    {"angle_next_to_minus_90", "1\n0\n1\n0\n1e-7\n-1\n",
+     {"   1.000", " 270.00", "    0.000", "   -1.000"}},
     // Phases of a turn and more act as their remainder modulo 360.
     {"phase_turns", "1\n10\n370\n0\n5\n0\n", {"  10.000", "  10.00", "    5.000", "    0.000"}},
     {"phases_many_turns",
