@@ -63,11 +63,15 @@ ResultRecord ComplexSystemResult(int i, float re, float im, float modulus, float
                     .Text(im < 0 ? t::kMinusJ : t::kPlusJ)
                     .Picture(kPicture, std::fabs(im))
                     .Trimmed();
+  const std::string_view before_angle = BeforeAngle(re, im, angle_deg);
   r.exponential = ResultText()
                       .Picture(kPicture, modulus)
-                      .Text(BeforeAngle(re, im, angle_deg))
+                      .Text(before_angle)
                       .Picture(kAnglePicture, angle_deg)
                       .Trimmed();
+  // The screen writes a fourth-quadrant angle as "e ^-j" and its magnitude;
+  // the record holds the signed angle that form means.
+  if (before_angle == t::kPolarMinusJ) r.angle_deg = -angle_deg;
   return r;
 }
 

@@ -77,7 +77,9 @@ def check_complex(row, label, rest, layout):
         assert re_ == 0 and angle == fixed, (label, row)
         assert agrees(abs(im), numbers[0]) and agrees(mod, numbers[1]), (label, row, rest)
     else:
-        values = {"re": re_, "im": abs(im), "mod": mod, "angle": angle}
+        # "e ^-j 53.130" (operation 3's fourth quadrant) means an angle of -53.130.
+        unsigned = -angle if re.search(r"e \^-j", rest) else angle
+        values = {"re": re_, "im": abs(im), "mod": mod, "angle": unsigned}
         assert len(numbers) == len(layout), (label, rest)
         for name, number in zip(layout, numbers):
             assert agrees(values[name], number), (label, name, row, rest)

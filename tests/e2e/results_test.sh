@@ -29,6 +29,7 @@ done <<'SESSIONS'
 complex_ops|\n1\n3\n1\n3\n4\n2\n2\n45\n\n2\n0\n-2\n\n2\n0\n0\n\n2\n0\n7\n\n2\n5\n0\n\n2\n-5\n0\n\n1\n2\n135\n\n4\n1\n1\n1\n1\n1\n-1\n\n5\n1\n-3\n-4\n1\n1\n1\n\n6\n1\n1\n2\n2\n4\n-9\n1\n\n|10
 real_system|\n2\n3\n1\n2\n-1\n1\n3\n-2\n4\n2\n1\n-2\n1\n1\n-3\n\n|3
 complex_system|\n3\n1\n4\n1\n0\n0\n0\n0\n0\n0\n0\n0\n2\n0\n0\n1\n0\n0\n0\n0\n0\n0\n-3\n0\n0\n0\n0\n1\n0\n0\n0\n1\n-1\n0\n0\n0\n0\n0\n0\n1\n0\n-3\n-4\n\n|4
+complex_system_fourth|\n3\n1\n1\n1\n0\n3\n-4\n\n|1
 complex_system_exp|\n3\n2\n2\n1\n0\n0\n2\n150\n0\n1\n0\n1\n30\n\n|2
 hyperbolic|\n4\n2\n1\n1\n\n|3
 hyperbolic_exp|\n4\n1\n2\n-60\n\n|3
