@@ -12,6 +12,16 @@
     K: {char: 0, enter: 1, backspace: 2, del: 3, left: 4, right: 5, home: 6, end: 7,
         insert: 8, brk: 9, other: 10},
     KEY_BASE: 0x110000,
+    // Hands `blob` to the browser as a download named `name`.
+    download: function (blob, name) {
+      var a = document.createElement('a');
+      a.href = URL.createObjectURL(blob);
+      a.download = name;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function () { URL.revokeObjectURL(a.href); }, 1000);
+    },
   };
   // For tests and bench/: when the first screen was drawn, how long keys
   // took to show, how runs ended. `idle`: the program waits for a key, none

@@ -101,12 +101,7 @@
   });
 
   csvButton.addEventListener('click', function () {
-    var blob = new Blob([csv(records)], {type: 'text/csv;charset=utf-8'});
-    var a = element('a', {href: URL.createObjectURL(blob), download: 'toecalc-results.csv'});
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(function () { URL.revokeObjectURL(a.href); }, 1000);
+    tc.download(new Blob([csv(records)], {type: 'text/csv;charset=utf-8'}), 'toecalc-results.csv');
     tc.keys.focusScreen();
   });
 

@@ -62,13 +62,7 @@
   function save() {
     keepResults(current());
     return transcriptOfAll().then(function (all) {
-      var a = document.createElement('a');
-      a.href = URL.createObjectURL(all.blob);
-      a.download = 'toecalc-protokol.txt';
-      document.body.appendChild(a);
-      a.click();
-      a.remove();
-      setTimeout(function () { URL.revokeObjectURL(a.href); }, 1000);
+      tc.download(all.blob, 'toecalc-protokol.txt');
       all.list.forEach(function (r, i) { r.saved = Math.max(r.saved, all.counts[i]); });
     });
   }

@@ -28,8 +28,8 @@
     screenEl.appendChild(row);
     rowEls.push(row);
     texts.push(row.textContent);
-    cells.fill(0x20);
   }
+  cells.fill(0x20);
 
   // The program's cells (a view of its memory, valid only now): the rows
   // in `mask` are taken, drawn with the next frame.
