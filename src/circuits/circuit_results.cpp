@@ -15,11 +15,8 @@ ResultRecord DeltaStarResult(const PolarState& p, float index, bool delta_side, 
   const bool negative = p.RectIm < 0;
   ResultRecord r = ComplexResult(6, name.Text(")").Name(), p.RectRe, p.RectIm, p.PolarMod,
                                  p.PolarArgDeg);
-  r.algebraic = ResultText()
-                    .Picture("####.###", p.RectRe)
-                    .Text(negative ? " - j " : " + j ")
-                    .Picture("####.###", negative ? std::fabs(p.RectIm) : p.RectIm)
-                    .Trimmed();
+  r.algebraic = AlgebraicText("####.###", p.RectRe, negative ? " - j " : " + j ",
+                              negative ? std::fabs(p.RectIm) : p.RectIm);
   r.exponential = ResultText()
                       .Picture("####.###", p.PolarMod)
                       .Text(" e ^j ")
@@ -41,11 +38,8 @@ ResultRecord EquivalentEmfResult(float re, float im, float modulus, float angle_
 ResultRecord EquivalentImpedanceResult(float r_eq, float x_eq) {
   const bool negative = x_eq < 0;
   ResultRecord r = PartsResult(kEquivalentBranch, "Zэ", r_eq, x_eq);
-  r.algebraic = ResultText()
-                    .Picture("#####.###", r_eq)
-                    .Text(negative ? " - j " : " + j ")
-                    .Picture("#####.###", negative ? std::fabs(x_eq) : x_eq)
-                    .Trimmed();
+  r.algebraic = AlgebraicText("#####.###", r_eq, negative ? " - j " : " + j ",
+                              negative ? std::fabs(x_eq) : x_eq);
   return r;
 }
 

@@ -30,11 +30,7 @@ ResultRecord ComplexOpsResult(const PolarState& s) {
   // The screen's ties: with X > 0 a zero Y takes the minus form, with X < 0
   // the plus form.
   const bool plus = x > 0 ? y > 0 : y >= 0;
-  r.algebraic = ResultText()
-                    .Picture(kE, x)
-                    .Text(plus ? " + j " : " - j ")
-                    .Picture(kE, std::fabs(y))
-                    .Trimmed();
+  r.algebraic = AlgebraicText(kE, x, plus ? " + j " : " - j ", std::fabs(y));
   r.exponential =
       ResultText().Picture(kE, s.PolarMod).Text(" e^j").Picture(kAngle, s.PolarArgDeg).Trimmed();
   return r;

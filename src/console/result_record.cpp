@@ -44,6 +44,11 @@ std::string ResultText::Trimmed() const {
   return text_.substr(first, text_.find_last_not_of(' ') - first + 1);
 }
 
+std::string AlgebraicText(std::string_view picture, float re, std::string_view joiner,
+                          float im_shown) {
+  return ResultText().Picture(picture, re).Text(joiner).Picture(picture, im_shown).Trimmed();
+}
+
 std::string ResultText::Name() const {
   std::string name = text_;
   name.erase(std::remove(name.begin(), name.end(), ' '), name.end());

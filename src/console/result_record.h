@@ -49,4 +49,10 @@ class ResultText {
   std::string text_;
 };
 
+// "re + j im" as a result row writes it, trimmed: the real part, `joiner`
+// (the row's own " + j ", " - j", ...) and the number the row shows after
+// it, all under `picture`.
+std::string AlgebraicText(std::string_view picture, float re, std::string_view joiner,
+                          float im_shown);
+
 }  // namespace toecalc

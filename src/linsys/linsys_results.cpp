@@ -58,11 +58,7 @@ ResultRecord ComplexSystemResult(int i, float re, float im, float modulus, float
                         .Trimmed();
     return r;
   }
-  r.algebraic = ResultText()
-                    .Picture(kPicture, re)
-                    .Text(im < 0 ? t::kMinusJ : t::kPlusJ)
-                    .Picture(kPicture, std::fabs(im))
-                    .Trimmed();
+  r.algebraic = AlgebraicText(kPicture, re, im < 0 ? t::kMinusJ : t::kPlusJ, std::fabs(im));
   const std::string_view before_angle = BeforeAngle(re, im, angle_deg);
   r.exponential = ResultText()
                       .Picture(kPicture, modulus)

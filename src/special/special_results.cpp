@@ -16,11 +16,7 @@ ResultRecord HyperbolicResult(std::string_view label, std::string_view plus_join
   const bool plus = p.RectIm >= 0;
   ResultRecord r =
       ComplexResult(4, std::move(name), p.RectRe, p.RectIm, p.PolarMod, p.PolarArgDeg);
-  r.algebraic = ResultText()
-                    .Picture(kE, p.RectRe)
-                    .Text(plus ? " + j " : " - j ")
-                    .Picture(kE, std::fabs(p.RectIm))
-                    .Trimmed();
+  r.algebraic = AlgebraicText(kE, p.RectRe, plus ? " + j " : " - j ", std::fabs(p.RectIm));
   r.exponential = ResultText()
                       .Picture(kE, p.PolarMod)
                       .Text(plus ? plus_joiner : minus_joiner)
