@@ -68,10 +68,8 @@ inline Ext WorkValue(Ext value) {
 }
 
 // The squared modulus re^2 + im^2 of a complex divisor, as one division
-// uses it. The program stores it as a single; where that single would be
-// beyond the single range, or 0 or subnormal while the divisor is not 0, it
-// has lost the divisor, and the extended value is used unstored instead.
-// Every other divisor keeps the stored single, so its quotient is as ever.
+// uses it: a work value, so the stored single wherever it holds the divisor
+// and every such quotient is as ever.
 inline Ext DivisorSquare(Ext re, Ext im) { return WorkValue(re * re + im * im); }
 
 // A typed angle in degrees as it is used: one of 360 degrees or more in

@@ -134,11 +134,7 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   p.RectIm = s.JIm;
   RectToPolar(p, c);
   s.JMod = p.PolarMod;
-  // The angle in (-90, 270]: the conversion through P can leave it a
-  // little outside, next to the negative imaginary axis.
-  s.JArgDeg = p.PolarArgDeg;
-  if (s.JArgDeg <= -90) s.JArgDeg = Store(Ext(s.JArgDeg) + 360);
-  if (s.JArgDeg > 270) s.JArgDeg = Store(Ext(s.JArgDeg) - 360);
+  s.JArgDeg = p.PolarArgDeg;  // in (-90, 270], as RectToPolar shows every angle
   // On the real axis the angle is 0 or 180: shown whole.
   if (real) s.JArgDeg = Store(std::nearbyint(Ext(s.JArgDeg)));
 }
