@@ -29,10 +29,6 @@ std::string TempName(const std::string& name, pid_t pid) {
   return name + std::string(kTempMark) + std::to_string(pid);
 }
 
-std::string Failed(const std::string& what, int err) {
-  return what + ": " + std::strerror(err);
-}
-
 // Removes the named copies of `name` in `dir` whose process has ended.
 void RemoveStaleCopies(const fs::path& dir, const std::string& name) {
   const std::string prefix = name + std::string(kTempMark);
@@ -121,7 +117,7 @@ bool ReplaceConfigFile(const std::string& path, const std::string& content,
   if (err == 0 && std::rename(temp.c_str(), target.c_str()) != 0) err = errno;
   if (err != 0) {
     unlink(temp.c_str());
-    error = Failed("не удалось записать " + target.string(), err);
+    error = "не удалось записать " + target.string() + ": " + std::strerror(err);
     return false;
   }
   SyncDirectory(dir);

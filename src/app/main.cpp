@@ -119,12 +119,15 @@ class ResultsFile {
     if (file_.fd >= 0) csv_.emplace(out_.emplace(file_.fd, true));
     return true;
   }
-  void Attach(toecalc::Console& con) {
+  // The whole program in `con`, guarded, with the rows going to the file;
+  // its header comes first, inside the run (a failed write ends it as any
+  // other).
+  int RunProgram(toecalc::Console& con, const toecalc::AccessSetting& access_code) {
     if (csv_) con.SetResultSink(&*csv_);
-  }
-  // The header, as the run starts (a failed write then ends it as any other).
-  void Start() {
-    if (csv_) csv_->Start();
+    return toecalc::RunGuarded(con, [&] {
+      if (csv_) csv_->Start();
+      toecalc::RunProgram(con, access_code);
+    });
   }
 
  private:
@@ -146,11 +149,7 @@ int RunStreamMode(const RunFiles& files,
   toecalc::TeeSink both({&out, &copy});
   toecalc::StreamFrontend frontend(in, file.fd >= 0 ? static_cast<toecalc::ByteSink&>(both) : out);
   toecalc::Console con(frontend);
-  results.Attach(con);
-  return toecalc::RunGuarded(con, [&] {
-    results.Start();
-    toecalc::RunProgram(con, access_code);
-  });
+  return results.RunProgram(con, access_code);
 }
 
 #ifdef __EMSCRIPTEN__
@@ -191,11 +190,7 @@ int RunTerminalMode(const RunFiles& files,
   toecalc::FdSink sink(file.fd, true);
   toecalc::Transcript transcript(sink);
   if (file.fd >= 0) con.screen().SetSink(&transcript);
-  results.Attach(con);
-  return toecalc::RunGuarded(con, [&] {
-    results.Start();
-    toecalc::RunProgram(con, access_code);
-  });
+  return results.RunProgram(con, access_code);
 }
 
 // Stream mode is chosen by redirection only.
