@@ -32,17 +32,14 @@
   }
 
   function queued() { return queue.length - head; }
-  function shift() {
-    var code = queue[head++];
-    if (head === queue.length) {
-      queue.length = 0;
-      head = 0;
-    }
-    return code;
-  }
   function clear() {
     queue.length = 0;
     head = 0;
+  }
+  function shift() {
+    var code = queue[head++];
+    if (head === queue.length) clear();
+    return code;
   }
 
   // A key for the program; while no run is going, any key starts one.
