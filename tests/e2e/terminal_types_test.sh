@@ -27,6 +27,7 @@ WORK = tempfile.mkdtemp()
 CLEAR = b"\x1b[H\x1b[J"  # clear for linux and vt100 alike
 HIT_ANY_KEY = b"Hit any key to return to system"
 TITLE_PROMPT = "нажмите ВВОД".encode()
+END_MARK = b"@@shell-after-program@@"
 
 
 def fail(what):
@@ -49,8 +50,10 @@ class Run:
             path = os.path.join(WORK, name)
             if os.path.exists(path):
                 os.remove(path)
+        # The shell marks the end of the output after the program's last
+        # byte: what the pty holds up to the mark is all the program wrote.
         script = ('stty -g >"$1/before"; "$0" 2>"$1/err"; echo $? >"$1/status"; '
-                  'stty -g >"$1/after"; read -r _')
+                  f'stty -g >"$1/after"; printf %s {END_MARK.decode()}; read -r _')
         self.out = io.BytesIO()
         self.child = pexpect.spawn("bash", ["-c", script, BIN, WORK], env=full,
                                    dimensions=size, timeout=10)
@@ -71,20 +74,16 @@ class Run:
         self.send(b"x")
 
     def finish(self):
-        """Waits for the end; returns (status, bytes written, stderr)."""
+        """Waits for the end; returns (status, bytes written, stderr).
+        Reads the pty up to the shell's end mark, so that the program's
+        last bytes are never judged before they have been read."""
+        try:
+            self.child.expect_exact(END_MARK, timeout=20)
+        except (pexpect.TIMEOUT, pexpect.EOF):
+            fail(f"the program did not end; got {self.out.getvalue()[-300:]!r}")
+        everything = self.out.getvalue()
+        written = everything[:everything.rindex(END_MARK)]
         path = os.path.join(WORK, "status")
-        deadline = time.time() + 10
-        while not (os.path.exists(path) and os.path.getsize(path) > 0):
-            if time.time() > deadline:
-                fail(f"the program did not end; got {self.out.getvalue()[-300:]!r}")
-            try:
-                self.child.read_nonblocking(65536, timeout=0.05)
-            except pexpect.TIMEOUT:
-                pass
-            except pexpect.EOF:
-                break
-        time.sleep(0.1)
-        written = self.out.getvalue()
         self.send(b"\r")
         self.child.expect(pexpect.EOF)
         self.child.close()

@@ -45,6 +45,12 @@ fail() {
   exit 1
 }
 
+# The shell's last act before it waits: a pane title that tmux takes only
+# once it has parsed every byte the program wrote before it, so the checks
+# at the end never look at a pane that tmux has not finished drawing.
+END_TITLE=shell-after-program
+END_MARK="printf '\\033]2;$END_TITLE\\033\\\\'"
+
 # start NAME [WIDTH HEIGHT [ARG...]]: a session running the binary (with the
 # ARGs) inside a shell that records the terminal settings before and after
 # it, then waits for Enter so that the restored terminal can be looked at
@@ -54,10 +60,10 @@ start() {
   local w=${2:-80} h=${3:-30} cmd
   if ((PANE_EXITS_WITH_STATUS)); then
     cmd="stty -g > $WORK/$1.before; \"\$0\" \"\$@\"; s=\$?; stty -g > $WORK/$1.after"
-    cmd+="; echo \$s > $WORK/$1.status; read -r _; exit \$s"
+    cmd+="; echo \$s > $WORK/$1.status; $END_MARK; read -r _; exit \$s"
   else
     cmd="stty -g >$WORK/$1.before; \"\$0\" \"\$@\"; echo \$? >$WORK/$1.status; stty -g >$WORK/$1.after"
-    cmd+="; read -r _"
+    cmd+="; $END_MARK; read -r _"
   fi
   tmx start-server \; set -g escape-time 0 \; set -g remain-on-exit on \; \
     set -g default-terminal tmux-256color \; \
@@ -109,13 +115,15 @@ child_of() {
 # app_pid: the program's process, the child of the pane's shell.
 app_pid() { child_of "$(tmx display -p -t "$TARGET" '#{pane_pid}')"; }
 
-# ended: the shell has written the last of its files.
+# ended: the shell has written the last of its files, and tmux has read the
+# program's output to its end (the shell's end mark).
 ended() {
   if ((PANE_EXITS_WITH_STATUS)); then
-    [[ -s $WORK/$TARGET.status ]]
+    [[ -s $WORK/$TARGET.status ]] || return 1
   else
-    [[ -s $WORK/$TARGET.after ]]
+    [[ -s $WORK/$TARGET.after ]] || return 1
   fi
+  [[ $(tmx display -p -t "$TARGET" '#{pane_title}') == "$END_TITLE" ]]
 }
 
 # wait_end [KEY]: until the program has ended, sending KEY now and then
