@@ -2,6 +2,7 @@
 """Holds a source tree to the layers written in its layers.txt.
 
     check-layers.py [--layers FILE] [TREE]   report every break; exit 1 if any
+    check-layers.py --tests TESTS [TREE]     the same, and TESTS mirrors TREE
     check-layers.py --draw [TREE]            print the layers' part of README.md
     check-layers.py --write-readme [TREE]    put it into TREE/README.md
 
@@ -10,6 +11,11 @@ an #include the layers do not allow (quoted or <...>), a ".." in an include,
 a cycle between folders, a folder whose CMake links differ from what its
 files include, a folder the layers do not name, or a README.md whose
 picture is not the one drawn from the layers.
+
+TESTS holds a folder per folder of TREE, whose files include what that
+folder may include, the test framework, and those of the helpers in
+TESTS/support/ whose own includes the folder may include too; beside them
+only the folders of TEST_HELPERS.
 """
 import argparse
 import configparser
@@ -39,6 +45,10 @@ STANDARD |= {"c" + name for name in C_LIBRARY} | {name + ".h" for name in C_LIBR
 POSIX = set("""dirent.h dlfcn.h fcntl.h grp.h langinfo.h poll.h pthread.h pwd.h sched.h
     semaphore.h spawn.h strings.h syslog.h termios.h unistd.h""".split())
 POSIX_FOLDERS = ("sys/", "arpa/", "netinet/", "linux/")
+
+# The folders of tests/ that mirror no folder of src/.
+TEST_HELPERS = {"support", "e2e", "layers"}
+TEST_FRAMEWORK = ("gtest/", "gmock/")
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"\n]*)[>"]', re.M)
 LINK = re.compile(r"target_link_libraries\s*\(([^)]*)\)", re.S)
@@ -241,11 +251,65 @@ def check(tree: pathlib.Path, layers_file: pathlib.Path) -> list:
     return breaks
 
 
+def support_needs(tests: pathlib.Path, layers: dict) -> dict:
+    """For each helper header of tests/support/: the folders of the program
+    that it, the file of the same name that implements it, and the helpers
+    they include need."""
+    direct = {}
+    for path in sorted((tests / "support").rglob("*.h")):
+        header = str(path.relative_to(tests))
+        files = [path] + [p for p in [path.with_suffix(".cpp")] if p.is_file()]
+        direct[header] = set()
+        for file in files:
+            for match in INCLUDE.finditer(file.read_text(encoding="utf-8")):
+                if match.group(1) == '"':
+                    direct[header].add(match.group(2))
+
+    def needs(header, seen):
+        found = set()
+        for target in direct.get(header, ()):
+            head = target.split("/")[0]
+            if head == "support" and target not in seen:
+                found |= needs(target, seen | {target})
+            elif head in layers:
+                found.add(target)
+        return found
+
+    return {header: needs(header, {header}) for header in direct}
+
+
+def test_breaks(tests: pathlib.Path, layers: dict) -> list:
+    folders = sorted(p.name for p in tests.iterdir() if p.is_dir() and p.name != "__pycache__")
+    breaks = [f"{tests.name}/{f}/: a folder that mirrors no folder of the layers"
+              for f in folders if f not in layers and f not in TEST_HELPERS]
+    helpers = support_needs(tests, layers)
+    for folder in (f for f in folders if f in layers):
+        layer = layers[folder]
+        for include in includes_of(tests, folder):
+            where = f"{tests.name}/{include.path}:{include.line}"
+            if not include.quoted and include.target.startswith(TEST_FRAMEWORK):
+                continue
+            if include.quoted and include.target.split("/")[0] == "support":
+                if include.target not in helpers:
+                    breaks.append(f'{where}: no helper {include.target} in {tests.name}/support/')
+                    continue
+                for need in sorted(helpers[include.target]):
+                    if include_break(layer, Include(include.path, 0, True, need), layers):
+                        breaks.append(f"{where}: {folder}/ may not include {include.target},"
+                                      f" which includes {need}")
+                continue
+            why = include_break(layer, include, layers)
+            if why:
+                breaks.append(f"{where}: {why}")
+    return breaks
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("tree", nargs="?", type=pathlib.Path,
                         default=pathlib.Path(__file__).resolve().parent.parent / "src")
     parser.add_argument("--layers", type=pathlib.Path)
+    parser.add_argument("--tests", type=pathlib.Path)
     parser.add_argument("--draw", action="store_true")
     parser.add_argument("--write-readme", action="store_true")
     args = parser.parse_args()
@@ -265,6 +329,8 @@ def main() -> int:
                           encoding="utf-8")
         return 0
     breaks = check(args.tree, layers_file)
+    if args.tests:
+        breaks += test_breaks(args.tests, read_layers(layers_file))
     for b in breaks:
         print(b, file=sys.stderr)
     return 1 if breaks else 0

@@ -3,7 +3,8 @@
 
 Each folder here is a small source tree holding one break; the check runs
 over it with src/layers.txt (or the tree's own layers.txt) and must report
-exactly the lines listed for it.
+exactly the lines listed for it. A folder named tests_* is a tests/ tree,
+checked beside the real src/.
 """
 import pathlib
 import subprocess
@@ -40,11 +41,18 @@ EXPECTED = {
     "readme_drift": [
         "README.md: its picture of the layers is not the one drawn from the layers"
         " (scripts/check-layers.py --write-readme draws it)"],
+    "tests_console_reaches_app": [
+        "tests_console_reaches_app/console/screen_test.cpp:2: console/ may not include"
+        " support/program/program_harness.h, which includes app/program.h"],
+    "tests_unmirrored": ["tests_unmirrored/unit/: a folder that mirrors no folder of the layers"],
     "layers_in_a_cycle": ["layers.txt: the uses run in a cycle: console/ -> numbers/ -> console/"],
 }
 
 
 def run_check(tree: pathlib.Path):
+    if tree.name.startswith("tests_"):
+        return subprocess.run([sys.executable, str(CHECK), str(ROOT / "src"), "--tests", str(tree)],
+                              capture_output=True, text=True)
     args = [sys.executable, str(CHECK), str(tree)]
     if not (tree / "layers.txt").exists():
         args += ["--layers", str(ROOT / "src" / "layers.txt")]
@@ -63,8 +71,9 @@ class CheckLayersTest(unittest.TestCase):
         fixtures = {p.name for p in HERE.iterdir() if p.is_dir() and p.name != "__pycache__"}
         self.assertEqual(fixtures, set(EXPECTED))
 
-    def test_the_source_tree_holds(self):
-        done = run_check(ROOT / "src")
+    def test_the_source_tree_and_its_tests_hold(self):
+        done = subprocess.run([sys.executable, str(CHECK), str(ROOT / "src"),
+                               "--tests", str(ROOT / "tests")], capture_output=True, text=True)
         self.assertEqual((done.returncode, done.stderr), (0, ""))
 
 
