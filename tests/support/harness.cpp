@@ -39,6 +39,12 @@ class RecordingFrontend : public StreamFrontend {
   std::vector<std::string> screen_rows;
 };
 
+class RecordList : public ResultSink {
+ public:
+  void Add(const ResultRecord& record) override { records.push_back(record); }
+  std::vector<ResultRecord> records;
+};
+
 std::vector<std::string> SplitRows(const std::string& text) {
   std::vector<std::string> rows;
   std::string row;
@@ -54,11 +60,14 @@ RunResult RunWithInput(const std::string& input, const std::function<void(Consol
   StringSink out;
   RecordingFrontend frontend(in, out);
   Console con(frontend);
+  RecordList records;
+  con.SetResultSink(&records);
   RunResult result;
   result.status = RunGuarded(con, [&] { body(con); });
   result.transcript = out.text;
   result.rows = SplitRows(out.text);
   result.screen = frontend.screen_rows;
+  result.records = std::move(records.records);
   for (const std::string& row : result.screen) {
     if (row.find(" in module QUNDRAL  at address ") != std::string::npos) result.fault = row;
   }

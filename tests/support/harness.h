@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/result_record.h"
 #include "shell/constants.h"
 
 namespace toecalc::testing {
@@ -17,6 +18,7 @@ struct RunResult {
   std::vector<std::string> rows;    // transcript split at line ends (UTF-8)
   std::vector<std::string> screen;  // rows 1-30 of the screen at the end (before Shutdown), trailing blanks removed
   std::string fault;                // the report row when a fault stopped the run
+  std::vector<ResultRecord> records;  // the results handed to the console, in order
 };
 
 // `input` holds the typed lines, one per line (as stream mode reads them).
