@@ -18,7 +18,7 @@
 #include "console/results_csv.h"
 #include "os/fd_io.h"
 #include "frontends/stream_frontend.h"
-#include "os/stream_signals.h"
+#include "os/ending_signals.h"
 #ifdef __EMSCRIPTEN__
 #include "frontends/web_frontend.h"
 #else
@@ -38,6 +38,11 @@ namespace {
 constexpr int kUsageError = 64;
 constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript or --results file
 [[maybe_unused]] constexpr int kConfigError = 78;   // EX_CONFIG: a terminal that cannot show the screen
+
+// How the messages name the outputs.
+constexpr const char kStandardOutput[] = "стандартного вывода";
+std::string TranscriptName(const std::string& path) { return "протокола " + path; }
+std::string ResultsName(const std::string& path) { return "результатов " + path; }
 
 constexpr const char kUsage[] =
     "toecalc [--transcript ФАЙЛ] [--results ФАЙЛ] | --help | --version | --set-access-code";
@@ -75,7 +80,7 @@ void PrintHelp() {
 // --help and --version: a failed write is a failure too.
 int FinishPrinting() {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-  return toecalc::ReportOutputFailed(errno);
+  return toecalc::ReportOutputFailed(errno, kStandardOutput);
 }
 
 // A standard descriptor that came closed gets /dev/null opened read-only in
@@ -116,7 +121,7 @@ class ResultsFile {
  public:
   bool Open(const std::optional<std::string>& path) {
     if (!OpenOutputFile(path, "результатов", file_)) return false;
-    if (file_.fd >= 0) csv_.emplace(out_.emplace(file_.fd, true));
+    if (file_.fd >= 0) csv_.emplace(out_.emplace(file_.fd, true, ResultsName(*path)));
     return true;
   }
   // The whole program in `con`, guarded, with the rows going to the file;
@@ -142,10 +147,10 @@ int RunStreamMode(const RunFiles& files,
   if (!OpenOutputFile(files.transcript, "протокола", file)) return kCannotCreate;
   ResultsFile results;
   if (!results.Open(files.results)) return kCannotCreate;
-  toecalc::CatchStreamSignals();
+  const toecalc::EndingSignalCatch signals(toecalc::SignalEnding::kInOrder);
   toecalc::FdSource in(STDIN_FILENO);
-  toecalc::FdSink out(STDOUT_FILENO, false);
-  toecalc::FdSink copy(file.fd, true);
+  toecalc::FdSink out(STDOUT_FILENO, false, kStandardOutput);
+  toecalc::FdSink copy(file.fd, true, files.transcript ? TranscriptName(*files.transcript) : "");
   toecalc::TeeSink both({&out, &copy});
   toecalc::StreamFrontend frontend(in, file.fd >= 0 ? static_cast<toecalc::ByteSink&>(both) : out);
   toecalc::Console con(frontend);
@@ -187,7 +192,7 @@ int RunTerminalMode(const RunFiles& files,
     return kConfigError;
   }
   toecalc::Console con(*terminal);
-  toecalc::FdSink sink(file.fd, true);
+  toecalc::FdSink sink(file.fd, true, files.transcript ? TranscriptName(*files.transcript) : "");
   toecalc::Transcript transcript(sink);
   if (file.fd >= 0) con.screen().SetSink(&transcript);
   return results.RunProgram(con, access_code);

@@ -96,12 +96,12 @@ int RunGuarded(Console& con, const std::function<void()>& body) {
     return outcome.status;
   } catch (const OutputFailed& failed) {
     con.Abandon();
-    return ReportOutputFailed(failed.error);
+    return ReportOutputFailed(failed.error, failed.output);
   }
 }
 
-int ReportOutputFailed(int error) {
-  std::fprintf(stderr, "toecalc: ошибка записи: %s\n", std::strerror(error));
+int ReportOutputFailed(int error, const std::string& output) {
+  std::fprintf(stderr, "toecalc: ошибка записи %s: %s\n", output.c_str(), std::strerror(error));
   return kIoErrorStatus;
 }
 
