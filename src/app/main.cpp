@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/prctl.h>
@@ -11,12 +12,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "access/access_setting.h"
 #include "access/set_access_code.h"
 #include "console/console.h"
 #include "console/results_csv.h"
 #include "os/fd_io.h"
+#include "os/same_file.h"
 #include "frontends/stream_frontend.h"
 #include "os/ending_signals.h"
 #ifdef __EMSCRIPTEN__
@@ -103,6 +106,54 @@ struct RunFiles {
   std::optional<std::string> results;     // --results
 };
 
+// One output of a run as the refusal names it, and the file it leads to.
+struct NamedFile {
+  std::string words;
+  toecalc::FileIdentity identity;
+};
+
+int RefusedFiles(const std::string& line) {
+  std::fprintf(stderr, "toecalc: %s\n", line.c_str());
+  return kUsageError;
+}
+
+// Two outputs into one file would mix, and an output over the standard
+// input would write over the script being read: refused before any file is
+// opened, so that every file stays as it was. In stream mode standard
+// output is one of the outputs. Returns 0 or the status of the refusal.
+int RefuseSharedFiles(const RunFiles& files, bool stream_mode) {
+  std::vector<NamedFile> outputs;
+  if (files.transcript) {
+    outputs.push_back({"файл протокола " + *files.transcript,
+                       toecalc::IdentityOfPath(*files.transcript)});
+  }
+  if (files.results) {
+    outputs.push_back({"файл результатов " + *files.results, toecalc::IdentityOfPath(*files.results)});
+  }
+  if (stream_mode) {
+    outputs.push_back({"стандартный вывод", toecalc::IdentityOfDescriptor(STDOUT_FILENO)});
+  }
+  const toecalc::FileIdentity input = toecalc::IdentityOfDescriptor(STDIN_FILENO);
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const NamedFile& out = outputs[i];
+    for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+      if (toecalc::SameFile(out.identity, outputs[j].identity)) {
+        return RefusedFiles(out.words + " и " + outputs[j].words +
+                            " - один и тот же файл; укажите разные файлы");
+      }
+    }
+    // A socket as both standard input and output is a connection (inetd,
+    // socat), not a file written over.
+    const bool input_file = input.type == S_IFREG || input.type == S_IFIFO;
+    const bool named = i + 1 < outputs.size() || !stream_mode;
+    if ((named || input_file) && toecalc::SameFile(out.identity, input)) {
+      return RefusedFiles(out.words + " - это стандартный ввод программы, он был бы "
+                          "перезаписан; укажите другой файл");
+    }
+  }
+  return 0;
+}
+
 // The --transcript or --results file, created or truncated, with the usual
 // umask. `what` names the file in the message when it cannot be.
 bool OpenOutputFile(const std::optional<std::string>& path, const char* what,
@@ -143,6 +194,7 @@ class ResultsFile {
 
 int RunStreamMode(const RunFiles& files,
                   const toecalc::AccessSetting& access_code) {
+  if (const int refused = RefuseSharedFiles(files, true); refused != 0) return refused;
   toecalc::UniqueFd file;
   if (!OpenOutputFile(files.transcript, "протокола", file)) return kCannotCreate;
   ResultsFile results;
@@ -182,6 +234,7 @@ int RunTerminalMode(const RunFiles& files,
     std::fprintf(stderr, "%s\n", problem.c_str());
     return kConfigError;
   }
+  if (const int refused = RefuseSharedFiles(files, false); refused != 0) return refused;
   toecalc::UniqueFd file;
   if (!OpenOutputFile(files.transcript, "протокола", file)) return kCannotCreate;
   ResultsFile results;
