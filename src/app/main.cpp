@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "access/access_setting.h"
+#include "access/config_file.h"
 #include "access/set_access_code.h"
 #include "console/console.h"
 #include "console/results_csv.h"
@@ -319,6 +320,11 @@ int main(int argc, char** argv, char** envp) {
 #endif
   HoldClosedStandardDescriptors();
   KeepSecretsOutOfDumps();
+#ifndef __EMSCRIPTEN__
+  // A --set-access-code killed between naming its copy and renaming it
+  // left a copy of a hash: whatever this run is, it goes.
+  toecalc::RemoveLeftoverCopies(toecalc::UserConfigPath());
+#endif
   const toecalc::AccessSetting access_code = toecalc::TakeAccessCodeFromEnvironment(envp);
   const std::string_view arg = argc > 1 ? argv[1] : "";
   if (argc == 1 || IsRunFileOption(arg)) {
