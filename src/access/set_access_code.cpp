@@ -45,8 +45,11 @@ bool ReadUserConfig(const std::string& path, std::string& text, std::ostream& er
         << '\n';
     return false;
   }
-  if (file.status == ConfigText::Status::kUnusable) {
-    err << "toecalc: файл настроек " << path << " задан неверно (" << file.problem
+  std::string problem = file.status == ConfigText::Status::kUnusable
+                            ? file.problem
+                            : ConfigKeyProblem(file.text);
+  if (!problem.empty()) {
+    err << "toecalc: файл настроек " << path << " задан неверно (" << problem
         << "), код доступа не изменён\n";
     return false;
   }

@@ -316,6 +316,44 @@ TEST_F(AccessCodeTest, SetAccessCodeRefusesAConfigurationItCannotRead) {
   }
 }
 
+// A byte-order mark (as Notepad saves the file) is no part of the first
+// line; a key of the program written in another case or given twice breaks
+// the file, which then names its line, and the shipped code is not used.
+TEST_F(AccessCodeTest, KeysOfTheConfigurationAreExact) {
+  const std::string line = "access_code_hash = " + FastHash(kCode) + "\n";
+  const std::string other = "access_code_hash = " + FastHash(kOther) + "\n";
+  struct Case {
+    const char* name;
+    std::string user;
+    std::string problem;  // "" : the user's hash is used
+  } cases[] = {
+      {"byte-order mark", "\xEF\xBB\xBF" + line, ""},
+      {"mark before a comment", "\xEF\xBB\xBF# mine\n" + line, ""},
+      {"key in capitals", "# mine\nACCESS_CODE_HASH = " + line.substr(19),
+       "строка 2: ключ ACCESS_CODE_HASH нужно писать так: access_code_hash"},
+      {"key given twice", line + "\n" + line, "строка 3: ключ access_code_hash уже задан в строке 1"},
+      {"clear key in another case", line + "Access_Code = k7Q\n",
+       "строка 2: ключ Access_Code нужно писать так: access_code"},
+  };
+  for (const Case& c : cases) {
+    UseSetting(nullptr, c.user, other);
+    const AccessSetting s = ReadAccessSetting(Given(), shipped());
+    if (c.problem.empty()) {
+      EXPECT_EQ(Opener(s), kCode) << c.name;
+      continue;
+    }
+    EXPECT_EQ(s.kind, AccessSettingKind::Invalid) << c.name;
+    EXPECT_EQ(s.problem, user_config().string() + ", " + c.problem) << c.name;
+    // --set-access-code refuses it with the same words and leaves it alone.
+    std::istringstream in(kCode + "\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(SetAccessCode(in, out, err), 1) << c.name;
+    EXPECT_EQ(err.str(), "toecalc: файл настроек " + user_config().string() + " задан неверно (" +
+                             c.problem + "), код доступа не изменён\n");
+    EXPECT_EQ(ReadFile(user_config()), c.user) << c.name;
+  }
+}
+
 // The program takes the code from the environment it was started with, and
 // no trace of it stays there.
 TEST_F(AccessCodeTest, TheEnvironmentsCodeIsTakenOnce) {
