@@ -21,7 +21,10 @@ const char* ProblemMessage(CodeProblem problem) {
       return "toecalc: код доступа - не текст в кодировке UTF-8\n";
     case CodeProblem::kUntypable:
       return "toecalc: в коде доступа есть знак, который не набрать одной клавишей "
-             "(управляющий, комбинируемый или невидимый)\n";
+             "(например, комбинируемый)\n";
+    case CodeProblem::kInvisible:
+      return "toecalc: в коде доступа есть невидимый знак: код состоит только из видимых "
+             "знаков (не управляющих, не служебных, не пробелов кроме обычного, не U+FFFD)\n";
     case CodeProblem::kBlankAtEnd:
       return "toecalc: код доступа не может начинаться или кончаться пробелом\n";
     case CodeProblem::kLength:

@@ -1,5 +1,6 @@
 // The access-code setting: where it is looked up and in which order, what
 // counts as a broken setting, and `toecalc --set-access-code`.
+#include "access/access_code.h"
 #include "access/code_match.h"
 #include "access/access_setting.h"
 #include "access/set_access_code.h"
@@ -144,7 +145,7 @@ TEST_F(AccessCodeTest, SetAccessCodeWritesOnlyTheHash) {
 
 TEST_F(AccessCodeTest, SetAccessCodeReplacesTheOldHashAndKeepsOtherLines) {
   WriteUserConfig("# my settings\naccess_code_hash = " + FastHash(kOther) +
-                  "\ncolour = black\naccess_code = x2Z\naccess_code_hash = junk\n");
+                  "\ncolour = black\naccess_code = x2Z\n");
   std::istringstream in("жЖ9\r\n");
   std::ostringstream out, err;
   ASSERT_EQ(SetAccessCode(in, out, err), 0) << err.str();
@@ -182,6 +183,38 @@ TEST_F(AccessCodeTest, SetAccessCodeRefusesCodesTheLockCannotTake) {
     EXPECT_FALSE(err.str().empty()) << bad;
     EXPECT_TRUE(out.str().empty()) << bad;
     EXPECT_FALSE(fs::exists(user_config())) << bad;
+  }
+}
+
+// A code is typed blind: each of its characters must show. Categories C
+// and Z (the space aside), the default-ignorables and U+FFFD do not.
+TEST(AccessCodeRules, OnlyVisibleCharacters) {
+  struct Case {
+    const char* name;
+    std::u32string code;
+    CodeProblem problem;
+  } cases[] = {
+      {"soft hyphen", U"a\u00ADb", CodeProblem::kInvisible},
+      {"Hangul choseong filler", U"\u115Fab", CodeProblem::kInvisible},
+      {"Hangul filler", U"a\u3164b", CodeProblem::kInvisible},
+      {"replacement character", U"ab\uFFFD", CodeProblem::kInvisible},
+      {"no-break space inside", U"a\u00A0b", CodeProblem::kInvisible},
+      {"ideographic space", U"a\u3000b", CodeProblem::kInvisible},
+      {"line separator", U"a\u2028b", CodeProblem::kInvisible},
+      {"zero-width joiner", U"a\u200Db", CodeProblem::kInvisible},
+      {"variation selector", U"a\uFE0Fb", CodeProblem::kInvisible},
+      {"tag character", U"a\U000E0041b", CodeProblem::kInvisible},
+      {"private use", U"a\uE000b", CodeProblem::kInvisible},
+      {"unassigned", U"a\u0378b", CodeProblem::kInvisible},
+      {"Tab", U"a\tb", CodeProblem::kInvisible},
+      {"combining mark", U"e\u0301x", CodeProblem::kUntypable},
+      {"Cyrillic and a digit", U"жЖ9", CodeProblem::kNone},
+      {"symbols", U"€$%", CodeProblem::kNone},
+      {"a space inside", U"k Q", CodeProblem::kNone},
+      {"Hangul syllable", U"a\uAC00b", CodeProblem::kNone},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckCode(ToUtf8(c.code)), c.problem) << c.name;
   }
 }
 
