@@ -7,7 +7,7 @@
 #include "circuits/circuit_results.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
-#include "shell/operations.h"
+#include "circuits/circuits_operations.h"
 
 namespace toecalc {
 namespace {

@@ -4,7 +4,7 @@
 #include "special/special_results.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
-#include "shell/operations.h"
+#include "special/special_operations.h"
 #include "special/hyperbolic.h"
 
 namespace toecalc {

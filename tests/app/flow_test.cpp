@@ -9,6 +9,7 @@
 #include "frontends/stream_frontend.h"
 #include "console/utf8.h"
 #include "shell/constants.h"
+#include "app/operation_list.h"
 #include "app/program.h"
 #include "support/harness.h"
 
@@ -107,6 +108,21 @@ TEST(FlowTest, CodeIsComparedAfterRoundingToSingle) {
   EXPECT_EQ(RowsContaining(r, kTitle).size(), 1u);
   EXPECT_TRUE(RowsContaining(r, "                             Т И П  О П Е Р А Ц И И").size() == 1u);
   EXPECT_EQ(r.screen[0].find("Т И П"), std::string::npos);  // the operation cleared the menu
+}
+
+// The menu and the dispatch come from one list: its codes must run 1, 2, ...
+// in menu order, and each entry's last line must name its own code.
+TEST(FlowTest, EachMenuEntryNamesTheCodeThatStartsIt) {
+  int expected = 1;
+  for (const Operation* operation : MenuOperations()) {
+    EXPECT_EQ(operation->code, expected);
+    ASSERT_FALSE(operation->menu_lines.empty());
+    const std::string_view last = operation->menu_lines.back();
+    const std::string names = "- КОД = " + std::to_string(expected);
+    EXPECT_TRUE(last.ends_with(names)) << last;
+    ++expected;
+  }
+  EXPECT_EQ(expected, 8);
 }
 
 TEST(FlowTest, PAndDegAreTheRoundedLiterals) {

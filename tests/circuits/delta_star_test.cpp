@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/operations.h"
+#include "circuits/circuits_operations.h"
 #include "support/harness.h"
 
 namespace toecalc {

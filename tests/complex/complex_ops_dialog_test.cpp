@@ -7,7 +7,7 @@
 
 #include "complex/complex_ops.h"
 #include "numbers/arith.h"
-#include "shell/operations.h"
+#include "complex/complex_operations.h"
 #include "support/harness.h"
 
 namespace toecalc {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/operations.h"
+#include "linsys/linsys_operations.h"
 #include "support/harness.h"
 
 namespace toecalc {

@@ -10,7 +10,7 @@
 
 #include "numbers/fault.h"
 #include "linsys/real_system.h"
-#include "shell/operations.h"
+#include "linsys/linsys_operations.h"
 #include "support/harness.h"
 
 namespace toecalc {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/operations.h"
+#include "special/special_operations.h"
 #include "support/harness.h"
 
 namespace toecalc {

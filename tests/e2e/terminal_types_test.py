@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/usr/bin/env python3
 # Terminal types, on a pseudo-terminal driven by pexpect, with the program
 # inside `bash -c 'stty -g >before; toecalc; echo $? >status; stty -g >after'`:
 #   - a TERM that cannot show the screen (dumb, unset, unknown): status 78,
@@ -10,9 +10,7 @@
 #     to 80x30, and given back its size at the end when the terminal granted
 #     it (not when the user resized it later, nor when it was large enough);
 #   - NO_COLOR: no black-on-white colours.
-# Usage: terminal_types_test.sh /path/to/toecalc
-set -u
-exec python3 - "$@" <<'PYTHON'
+# Usage: terminal_types_test.py /path/to/toecalc
 import io
 import os
 import shutil
@@ -184,4 +182,3 @@ for value, coloured in (("1", False), ("", True)):
 
 shutil.rmtree(WORK, ignore_errors=True)
 print("PASS: terminal types")
-PYTHON
