@@ -1,5 +1,6 @@
 #include "console/steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -30,6 +31,26 @@ std::string AsTex(std::string_view formatted) {
   return mantissa + " \\cdot 10^{" + std::to_string(exponent) + "}";
 }
 
+// "0.5" -> "0.5000000", "1.5E+07" -> "1.500000E+07": the free format's 7
+// significant digits written out, so that a reader knows how many there
+// are. A whole number without a decimal point stays as it is: it is exact.
+std::string SevenDigits(std::string text) {
+  const std::size_t end = text.find_first_of("ED");
+  const std::string mantissa = text.substr(0, end);
+  if (end == std::string::npos && mantissa.find('.') == std::string::npos) return text;
+  int significant = 0;
+  bool leading = true;
+  for (char c : mantissa) {
+    if (c < '0' || c > '9') continue;
+    if (c != '0') leading = false;
+    if (!leading) ++significant;
+  }
+  std::string padded = mantissa;
+  if (padded.find('.') == std::string::npos) padded += '.';
+  padded.append(std::max(0, 7 - significant), '0');
+  return padded + (end == std::string::npos ? "" : text.substr(end));
+}
+
 }  // namespace
 
 StepGroup& StepGroup::Add(std::string caption, std::string formula, std::string substituted,
@@ -48,14 +69,15 @@ std::string StepPicture(std::string_view picture, float value) {
 std::string StepValue(long double value) {
   // A work value beyond the single range has no free format of its own.
   const float single = static_cast<float>(value);
-  if (std::isfinite(single)) return AsTex(FreeFormat(single));
+  if (std::isfinite(single)) return AsTex(SevenDigits(Trimmed(FreeFormat(single))));
   char text[40];
   std::snprintf(text, sizeof text, "%.6LE", value);
   return AsTex(text);
 }
 
 std::string Operand(const std::string& number) {
-  return number.starts_with('-') ? "(" + number + ")" : number;
+  const bool bare = !number.starts_with('-') && number.find("\\cdot") == std::string::npos;
+  return bare ? number : "(" + number + ")";
 }
 
 }  // namespace toecalc

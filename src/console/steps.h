@@ -43,9 +43,11 @@ class StepSink {
 // (numbers/formats): "1.73205", "1.23456 \cdot 10^{-3}", "-0.500".
 std::string StepPicture(std::string_view picture, float value);
 // A number the screen has no picture for: 7 significant digits, as the free
-// format writes them ("0.5", "1.234568 \cdot 10^{7}").
+// format rounds them, all written out ("0.5000000", "1.234568 \cdot 10^{7}");
+// a whole number below 10^7 as it is ("30").
 std::string StepValue(long double value);
-// An operand inside a formula: a negative number in parentheses.
+// An operand inside a formula: a negative number, or one with a power of
+// ten, in parentheses.
 std::string Operand(const std::string& number);
 
 }  // namespace toecalc

@@ -18,8 +18,10 @@ TEST(StepNumbers, KeepTheDigitsOfTheirFormatInTheLayoutOfAFormula) {
       {StepPicture("##.#####^^^^", -0.00125f), "-1.25000 \\cdot 10^{-3}"},
       {StepPicture("####.###", -0.5f), "-0.500"},
       {StepPicture("####.###", 123456.f), "123456.000"},  // too wide: the mark dropped
-      {StepValue(0.5f), "0.5"},
-      {StepValue(-0.25f), "-0.25"},
+      {StepValue(0.5f), "0.5000000"},
+      {StepValue(-0.25f), "-0.2500000"},
+      {StepValue(30.f), "30"},
+      {StepValue(1e7f), "1.000000 \\cdot 10^{7}"},
       {StepValue(12345678.f), "1.234568 \\cdot 10^{7}"},
       {StepValue(0.017453279346227646f), "1.745328 \\cdot 10^{-2}"},
       {StepValue(3e39L), "3.000000 \\cdot 10^{39}"},  // a work value beyond the singles
@@ -27,6 +29,7 @@ TEST(StepNumbers, KeepTheDigitsOfTheirFormatInTheLayoutOfAFormula) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
   EXPECT_EQ(Operand("-0.5"), "(-0.5)");
   EXPECT_EQ(Operand("2"), "2");
+  EXPECT_EQ(Operand("1.5 \\cdot 10^{-7}"), "(1.5 \\cdot 10^{-7})");
 }
 
 TEST(StepsMarkdownTest, AHeadingPerResultAndAFormulaLinePerStep) {
