@@ -68,8 +68,8 @@ void AddDegrees(StepGroup& group, const PolarState& p, const Constants& k,
 void AddRectToPolar(StepGroup& group, const PolarState& p, const Constants& k,
                     const PolarShown& shown) {
   const std::string& n = shown.name;
-  const std::string re = StepValue(p.RectRe);
-  const std::string im = StepValue(p.RectIm);
+  const std::string re = Shown(shown.parts_picture, p.RectRe);
+  const std::string im = Shown(shown.parts_picture, p.RectIm);
   group.Add(t::kModulus,
             "|" + n + "| = \\sqrt{(\\operatorname{Re} " + n + ")^{2} + (\\operatorname{Im} " + n +
                 ")^{2}}",
@@ -86,7 +86,7 @@ void AddRectToPolar(StepGroup& group, const PolarState& p, const Constants& k,
   group.Add(t::kReference,
             "\\varphi' = \\operatorname{arctg}\\left|\\frac{\\operatorname{Im} " + n +
                 "}{\\operatorname{Re} " + n + "}\\right|",
-            "\\operatorname{arctg}\\left|\\frac{" + im + "}{" + re + "}\\right|",
+            "\\operatorname{arctg}\\left|\\frac{" + Operand(im) + "}{" + Operand(re) + "}\\right|",
             StepValue(p.PolarRef));
   const std::string ref = StepValue(p.PolarRef);
   const std::string pi = StepValue(k.P);

@@ -35,9 +35,11 @@ void AddPolarInput(StepGroup& group, std::string_view caption, std::string_view 
 
 // How RectToPolar turned RectRe + j RectIm into PolarMod and PolarArgDeg
 // (after the call). `name` is the number's symbol in LaTeX; the pictures
-// are the screen's for the modulus and the angle ("" where it shows none).
+// are the screen's for the parts, the modulus and the angle ("" where it
+// shows none).
 struct PolarShown {
   std::string name;
+  std::string_view parts_picture;
   std::string_view modulus_picture;
   std::string_view angle_picture;
 };

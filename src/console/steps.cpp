@@ -34,10 +34,10 @@ std::string AsTex(std::string_view formatted) {
 // "0.5" -> "0.5000000", "1.5E+07" -> "1.500000E+07": the free format's 7
 // significant digits written out, so that a reader knows how many there
 // are. A whole number without a decimal point stays as it is: it is exact.
-std::string SevenDigits(std::string text) {
+std::string SevenDigits(std::string text, bool whole) {
   const std::size_t end = text.find_first_of("ED");
   const std::string mantissa = text.substr(0, end);
-  if (end == std::string::npos && mantissa.find('.') == std::string::npos) return text;
+  if (whole && end == std::string::npos && mantissa.find('.') == std::string::npos) return text;
   int significant = 0;
   bool leading = true;
   for (char c : mantissa) {
@@ -69,7 +69,9 @@ std::string StepPicture(std::string_view picture, float value) {
 std::string StepValue(long double value) {
   // A work value beyond the single range has no free format of its own.
   const float single = static_cast<float>(value);
-  if (std::isfinite(single)) return AsTex(SevenDigits(Trimmed(FreeFormat(single))));
+  if (std::isfinite(single)) {
+    return AsTex(SevenDigits(Trimmed(FreeFormat(single)), std::trunc(single) == single));
+  }
   char text[40];
   std::snprintf(text, sizeof text, "%.6LE", value);
   return AsTex(text);

@@ -21,6 +21,7 @@ TEST(StepNumbers, KeepTheDigitsOfTheirFormatInTheLayoutOfAFormula) {
       {StepValue(0.5f), "0.5000000"},
       {StepValue(-0.25f), "-0.2500000"},
       {StepValue(30.f), "30"},
+      {StepValue(1.0000001f), "1.000000"},  // not a whole number, though it rounds to one
       {StepValue(1e7f), "1.000000 \\cdot 10^{7}"},
       {StepValue(12345678.f), "1.234568 \\cdot 10^{7}"},
       {StepValue(0.017453279346227646f), "1.745328 \\cdot 10^{-2}"},

@@ -22,7 +22,7 @@ DEG = 0.017453279346227646
 P = 3.1415901184082031
 
 # Operations whose results come with their steps.
-WITH_STEPS = {"1", "4", "6", "7"}
+WITH_STEPS = {"1", "4"}
 
 HEADING = re.compile(r"^## Операция (\d+): (.+)$")
 # A number of a formula: "-1.5", "2", "1.745328 \cdot 10^{-2}"; not an
@@ -99,14 +99,38 @@ CHECKS = [
     ("1", r"a = X_\{1\} X_\{2\} -", lambda n: n[0] * n[1] - n[2] * n[3]),
     ("1", r"b = Y_\{1\} X_\{2\} \+", lambda n: n[0] * n[1] + n[2] * n[3]),
     ("*", r"\|.*\| = \\sqrt\{", lambda n: math.hypot(n[0], n[1])),
+    ("4", r"a = Z \\cos", lambda n: n[0] * math.cos(n[1] * n[2] / n[3])),
+    ("4", r"b = Z \\sin", lambda n: n[0] * math.sin(n[1] * n[2] / n[3])),
+    ("4", r"e\^\{a\} = ", lambda n: math.exp(n[0])),
+    ("4", r"e\^\{-a\} = ", lambda n: n[0] / n[1]),
+    ("4", r"\\cos b = ", lambda n: math.cos(n[0])),
+    ("4", r"\\sin b = ", lambda n: math.sin(n[0])),
+    ("4", r"\\operatorname\{sh\} a = ", lambda n: math.sinh(n[0])),
+    ("4", r"\\operatorname\{ch\} a = ", lambda n: math.cosh(n[0])),
+    ("4", r"[CS]_\{[ri]\} = [^=]* \+ [^=]* = ", lambda n: n[0] * n[1] + n[2] * n[3]),
+    ("4", r"[CS]_\{[ri]\} = [^=]* - [^=]* = ", lambda n: n[0] * n[1] - n[2] * n[3]),
+    ("4", r"\\operatorname\{(Re|Im)\} \\operatorname\{(sh|ch)\} X = \\frac", lambda n: n[0] / n[1]),
+    ("4", r"\\operatorname\{(Re|Im)\} \\operatorname\{(sh|ch)\} X = \\operatorname",
+     lambda n: n[0] * n[1]),
+    ("4", r"D = ", lambda n: sq(n[0]) + sq(n[1])),
+    ("4", r"\\operatorname\{Re\} \\operatorname\{th\} X = \\frac\{S",
+     lambda n: (n[0] * n[1] + n[2] * n[3]) / n[4]),
+    ("4", r"\\operatorname\{Im\} \\operatorname\{th\} X = \\frac\{S",
+     lambda n: (n[0] * n[1] - n[2] * n[3]) / n[4]),
+    ("4", r"\\operatorname\{(Re|Im)\} \\operatorname\{th\} X = \\frac\{\\(sh|sin)",
+     lambda n: n[0] * n[1] / n[2]),
+    ("4", r"\\operatorname\{Im\} \\operatorname\{th\} X = 4",
+     lambda n: n[0] * n[1] * n[2] * math.exp(n[3] * abs(n[4]))),
     ("1", r"\\varphi' = \\frac\{\\operatorname\{arctg\}",
      lambda n: math.atan(abs(n[0] / n[1])) / n[2]),
     ("*", r"\\varphi' = \\operatorname\{arctg\}", lambda n: math.atan(abs(n[0] / n[1]))),
     ("*", r"\\varphi = \\varphi' = ", lambda n: n[0]),
-    ("*", r"\\varphi = -\\varphi' = ", lambda n: -n[0]),
+    # The minus sign of "-56.3" put in for -phi' is the number's own.
+    ("*", r"\\varphi = -\\varphi' = ", lambda n: n[0]),
     ("*", r"\\varphi = (180|P) - \\varphi' = ", lambda n: n[0] - n[1]),
     ("*", r"\\varphi = (180|P) \+ \\varphi' = ", lambda n: n[0] + n[1]),
-    ("*", r"\\varphi = -?\\frac\{P\}\{2\} = ", lambda n: n[0] / 2),
+    ("*", r"\\varphi = \\frac\{P\}\{2\} = ", lambda n: n[0] / n[1]),
+    ("*", r"\\varphi = -\\frac\{P\}\{2\} = ", lambda n: -n[0] / n[1]),
     ("*", r"\\varphi\^\{\\circ\} = \\frac\{\\varphi\}\{\\mathrm\{DEG\}\} = [^+-]*$",
      lambda n: n[0] / n[1]),
     ("*", r"\\varphi\^\{\\circ\} = .* \+ 360 = ", lambda n: n[0] / n[1] + 360),

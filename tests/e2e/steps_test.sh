@@ -37,6 +37,15 @@ while IFS='|' read -r name lines; do
     >"$work/check" || fail "$name: $(cat "$work/check")"
 done <<'SESSIONS'
 complex_ops|\n1\n1\n2\n30\n\n1\n1\n1\n300\n\n2\n3\n4\n\n2\n0\n-2\n\n2\n0\n0\n\n2\n-5\n0\n\n4\n2\n2\n45\n1\n1\n-1\n\n3\n1\n1\n1\n1\n1\n-1\n\n5\n1\n-3\n-4\n1\n1\n1\n\n6\n2\n1\n400\n2\n-2\n7\n\n4\n1\n1\n1\n1\n0\n1\n1\n\n
+hyperbolic|\n4\n2\n1\n1\n\n
+hyperbolic_exp|\n4\n1\n2\n-60\n\n
+hyperbolic_turns|\n4\n1\n2\n750\n\n
+hyperbolic_third|\n4\n2\n-1\n-1\n\n
+hyperbolic_zero|\n4\n2\n0\n0\n\n
+hyperbolic_axis|\n4\n2\n-1\n0\n\n
+hyperbolic_small|\n4\n2\n0.1\n2\n\n
+hyperbolic_large|\n4\n2\n30\n1\n\n
+hyperbolic_wide|\n4\n2\n42\n-1\n\n
 SESSIONS
 
 # --steps= with --transcript and --results: the same steps.
