@@ -22,7 +22,7 @@ DEG = 0.017453279346227646
 P = 3.1415901184082031
 
 # Operations whose results come with their steps.
-WITH_STEPS = {"1", "4"}
+WITH_STEPS = {"1", "4", "6"}
 
 HEADING = re.compile(r"^## Операция (\d+): (.+)$")
 # A number of a formula: "-1.5", "2", "1.745328 \cdot 10^{-2}"; not an
@@ -99,6 +99,16 @@ CHECKS = [
     ("1", r"a = X_\{1\} X_\{2\} -", lambda n: n[0] * n[1] - n[2] * n[3]),
     ("1", r"b = Y_\{1\} X_\{2\} \+", lambda n: n[0] * n[1] + n[2] * n[3]),
     ("*", r"\|.*\| = \\sqrt\{", lambda n: math.hypot(n[0], n[1])),
+    ("6", r"[RX]_\{\d+\} = Z_\{\d+\} \\cos", lambda n: n[0] * math.cos(n[1] * n[2])),
+    ("6", r"[RX]_\{\d+\} = Z_\{\d+\} \\sin", lambda n: n[0] * math.sin(n[1] * n[2])),
+    ("6", r"P_\{r\} = ", lambda n: n[0] * n[1] - n[2] * n[3]),
+    ("6", r"P_\{i\} = ", lambda n: n[0] * n[1] + n[2] * n[3]),
+    ("6", r"S_\{[ri]\} = ", lambda n: n[0] + n[1] + n[2]),
+    ("6", r"(Q|D(_\{\d\})?) = ", lambda n: sq(n[0]) + sq(n[1])),
+    ("6", r"\\operatorname\{Re\} [YZ]_\{\d+\} = \\frac\{P", lambda n: (n[0] * n[1] + n[2] * n[3]) / n[4]),
+    ("6", r"\\operatorname\{Im\} [YZ]_\{\d+\} = \\frac\{P", lambda n: (n[0] * n[1] - n[2] * n[3]) / n[4]),
+    ("6", r"\\operatorname\{Re\} [YZ]_\{\d+\} = \\frac\{[R\\]", lambda n: n[0] / n[1]),
+    ("6", r"\\operatorname\{Im\} [YZ]_\{\d+\} = -\\frac", lambda n: -n[0] / n[1]),
     ("4", r"a = Z \\cos", lambda n: n[0] * math.cos(n[1] * n[2] / n[3])),
     ("4", r"b = Z \\sin", lambda n: n[0] * math.sin(n[1] * n[2] / n[3])),
     ("4", r"e\^\{a\} = ", lambda n: math.exp(n[0])),
