@@ -131,4 +131,78 @@ StepGroup DeltaStarSteps(const DeltaStarState& s, const Constants& k) {
   return g;
 }
 
+namespace {
+
+void Branch(StepGroup& g, const EquivalentBranchState& s, int n) {
+  const std::string i = std::to_string(n);
+  g.Note(std::string(t::kBranch) + " " + i + ":");
+  g.Add(t::kBranchImpedance, "Z_{" + i + "} = \\sqrt{R_{" + i + "}^{2} + X_{" + i + "}^{2}}",
+        "\\sqrt{" + V(s.BranchR[n]) + "^{2} + " + V(s.BranchX[n]) + "^{2}}",
+        StepValue(s.BranchZ[n]));
+  g.Add(t::kBranchAdmittance, "G_{" + i + "} = \\frac{R_{" + i + "}}{Z_{" + i + "}^{2}}",
+        Frac(StepValue(s.BranchR[n]), StepValue(s.BranchZ[n]) + "^{2}"),
+        StepValue(s.BranchG[n]));
+  g.Add("", "B_{" + i + "} = -\\frac{X_{" + i + "}}{Z_{" + i + "}^{2}}",
+        "-" + Frac(V(s.BranchX[n]), StepValue(s.BranchZ[n]) + "^{2}"), StepValue(s.BranchB[n]));
+  if (s.EmfMod[n] == 0) return;
+  g.Add(t::kBranchEmf, "E'_{" + i + "} = E_{" + i + "} \\cos\\psi_{" + i + "}",
+        V(s.EmfMod[n]) + " \\cdot \\cos " + V(s.EmfPhase[n]), StepValue(s.EmfRe[n]));
+  g.Add("", "E''_{" + i + "} = E_{" + i + "} \\sin\\psi_{" + i + "}",
+        V(s.EmfMod[n]) + " \\cdot \\sin " + V(s.EmfPhase[n]), StepValue(s.EmfIm[n]));
+}
+
+// The sums as Compute forms them, every branch's terms put in.
+void Sums(StepGroup& g, const EquivalentBranchState& s) {
+  std::string j_re, j_im, ey_re, ey_im, g_sum, b_sum;
+  auto join = [](std::string& to, const std::string& term) {
+    to += (to.empty() ? "" : " + ") + term;
+  };
+  ForEachBranch(s, [&](float, int n) {
+    join(j_re, V(s.SrcMod[n]) + " \\cdot \\cos " + V(s.SrcPhase[n]));
+    join(j_im, V(s.SrcMod[n]) + " \\cdot \\sin " + V(s.SrcPhase[n]));
+    join(ey_re, "(" + Times(s.EmfRe[n], s.BranchG[n]) + " - " + Times(s.EmfIm[n], s.BranchB[n]) + ")");
+    join(ey_im, "(" + Times(s.EmfRe[n], s.BranchB[n]) + " + " + Times(s.EmfIm[n], s.BranchG[n]) + ")");
+    join(g_sum, V(s.BranchG[n]));
+    join(b_sum, V(s.BranchB[n]));
+  });
+  g.Add(t::kSumEY, "\\Sigma J' = \\sum_{i} J_{i} \\cos\\psi_{Ji}", j_re, StepValue(s.SumJRe));
+  g.Add("", "\\Sigma J'' = \\sum_{i} J_{i} \\sin\\psi_{Ji}", j_im, StepValue(s.SumJIm));
+  g.Add("", "\\Sigma' = \\sum_{i} (E'_{i} G_{i} - E''_{i} B_{i}) + \\Sigma J'",
+        ey_re + " + " + V(s.SumJRe), StepValue(s.SumEYRe));
+  g.Add("", "\\Sigma'' = \\sum_{i} (E'_{i} B_{i} + E''_{i} G_{i}) + \\Sigma J''",
+        ey_im + " + " + V(s.SumJIm), StepValue(s.SumEYIm));
+  g.Add(t::kSumY, "G = \\sum_{i} G_{i}", g_sum, StepValue(s.SumG));
+  g.Add("", "B = \\sum_{i} B_{i}", b_sum, StepValue(s.SumB));
+  g.Add(t::kAdmittanceSquare, "D = G^{2} + B^{2}", V(s.SumG) + "^{2} + " + V(s.SumB) + "^{2}",
+        StepValue(s.EqDen));
+}
+
+}  // namespace
+
+StepGroup EquivalentEmfSteps(const EquivalentBranchState& s, const Constants& k) {
+  StepGroup g{7, "Eэ", {}};
+  ForEachBranch(s, [&](float, int n) { Branch(g, s, n); });
+  Sums(g, s);
+  const std::string d = StepValue(s.EqDen);
+  g.Add(t::kEquivalentEmf, "E'_{\\text{э}} = \\frac{\\Sigma' G + \\Sigma'' B}{D}",
+        Frac(Times(s.SumEYRe, s.SumG) + " + " + Times(s.SumEYIm, s.SumB), d),
+        StepValue(s.EqEmfRe));
+  g.Add("", "E''_{\\text{э}} = \\frac{\\Sigma'' G - \\Sigma' B}{D}",
+        Frac(Times(s.SumEYIm, s.SumG) + " - " + Times(s.SumEYRe, s.SumB), d),
+        StepValue(s.EqEmfIm));
+  g.Note(t::kPolar);
+  AddRectToPolar(g, s.Polar, k, {"E_{\\text{э}}", "", "####.###", "####.##"});
+  return g;
+}
+
+StepGroup EquivalentImpedanceSteps(const EquivalentBranchState& s) {
+  StepGroup g{7, "Zэ", {}};
+  const std::string d = StepValue(s.EqDen);
+  g.Add(t::kEquivalentImpedance, "R_{\\text{э}} = \\frac{G}{D}", Frac(StepValue(s.SumG), d),
+        StepPicture("#####.###", s.EqR));
+  g.Add("", "X_{\\text{э}} = -\\frac{B}{D}", "-" + Frac(V(s.SumB), d),
+        StepPicture("#####.###", s.EqX));
+  return g;
+}
+
 }  // namespace toecalc

@@ -22,7 +22,7 @@ DEG = 0.017453279346227646
 P = 3.1415901184082031
 
 # Operations whose results come with their steps.
-WITH_STEPS = {"1", "4", "6"}
+WITH_STEPS = {"1", "4", "6", "7"}
 
 HEADING = re.compile(r"^## Операция (\d+): (.+)$")
 # A number of a formula: "-1.5", "2", "1.745328 \cdot 10^{-2}"; not an
@@ -80,6 +80,11 @@ def sq(x):
     return x * x
 
 
+def branch_terms(n, sign):
+    """The sum of (a b + sign c d) over the groups of four, plus the last."""
+    return sum(n[k] * n[k + 1] + sign * n[k + 2] * n[k + 3] for k in range(0, len(n) - 1, 4)) + n[-1]
+
+
 # (operation, the start of the formula, the value from the numbers put in).
 CHECKS = [
     ("*", r"\\mathrm\{DEG\} = ", lambda n: n[0] / n[1]),
@@ -99,6 +104,21 @@ CHECKS = [
     ("1", r"a = X_\{1\} X_\{2\} -", lambda n: n[0] * n[1] - n[2] * n[3]),
     ("1", r"b = Y_\{1\} X_\{2\} \+", lambda n: n[0] * n[1] + n[2] * n[3]),
     ("*", r"\|.*\| = \\sqrt\{", lambda n: math.hypot(n[0], n[1])),
+    ("7", r"Z_\{\d+\} = \\sqrt", lambda n: math.hypot(n[0], n[1])),
+    ("7", r"G_\{\d+\} = ", lambda n: n[0] / sq(n[1])),
+    ("7", r"B_\{\d+\} = ", lambda n: -n[0] / sq(n[1])),
+    ("7", r"E'_\{\d+\} = ", lambda n: n[0] * math.cos(n[1])),
+    ("7", r"E''_\{\d+\} = ", lambda n: n[0] * math.sin(n[1])),
+    ("7", r"\\Sigma J' = ", lambda n: sum(n[k] * math.cos(n[k + 1]) for k in range(0, len(n), 2))),
+    ("7", r"\\Sigma J'' = ", lambda n: sum(n[k] * math.sin(n[k + 1]) for k in range(0, len(n), 2))),
+    ("7", r"\\Sigma' = ", lambda n: branch_terms(n, -1)),
+    ("7", r"\\Sigma'' = ", lambda n: branch_terms(n, 1)),
+    ("7", r"[GB] = \\sum", sum),
+    ("7", r"D = G\^\{2\}", lambda n: sq(n[0]) + sq(n[1])),
+    ("7", r"E'_\{\\text\{э\}\} = ", lambda n: (n[0] * n[1] + n[2] * n[3]) / n[4]),
+    ("7", r"E''_\{\\text\{э\}\} = ", lambda n: (n[0] * n[1] - n[2] * n[3]) / n[4]),
+    ("7", r"R_\{\\text\{э\}\} = ", lambda n: n[0] / n[1]),
+    ("7", r"X_\{\\text\{э\}\} = ", lambda n: -n[0] / n[1]),
     ("6", r"[RX]_\{\d+\} = Z_\{\d+\} \\cos", lambda n: n[0] * math.cos(n[1] * n[2])),
     ("6", r"[RX]_\{\d+\} = Z_\{\d+\} \\sin", lambda n: n[0] * math.sin(n[1] * n[2])),
     ("6", r"P_\{r\} = ", lambda n: n[0] * n[1] - n[2] * n[3]),

@@ -51,6 +51,9 @@ star_reactive|\n6\n1\n1\n0\n10\n0\n-10\n10\n0\n\n
 star_exp|\n6\n0\n2\n5\n53.13\n5\n400\n5\n-90\n\n
 delta|\n6\n2\n2\n1\n30\n2\n-45\n3\n0\n\n
 delta_algebraic|\n6\n2\n1\n1\n1\n2\n-1\n0\n3\n\n
+branch|\n7\n\nk7Q\n3\n100\n30\n50\n-60\n-20\n0\n0\n1\n90\n0\n10\n10\n20\n-20\n5\n0\n\n
+branch_capacitive|\n7\n\nk7Q\n1\n10\n0\n0\n5\n-5\n\n
+branch_no_source|\n7\n\nk7Q\n1\n0\n0\n3\n4\n\n
 SESSIONS
 
 # --steps= with --transcript and --results: the same steps.
