@@ -1,6 +1,6 @@
 #include "console/steps_markdown.h"
 
-#include <cstdio>
+#include "console/json_text.h"
 
 namespace toecalc {
 
@@ -17,24 +17,6 @@ std::string Chain(const Step& step) {
     tex += *part;
   }
   return tex;
-}
-
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;  // UTF-8 passes as it is
-    }
-  }
-  return out + '"';
 }
 
 }  // namespace
