@@ -61,11 +61,11 @@ EM_JS(void, toecalc_page_result, (const char* json), {
 // costs the program nothing.
 EM_JS(int, toecalc_page_takes_steps, (), {
   var page = Module['toecalcPage'];
-  return page && page.steps ? 1 : 0;
+  return page && page.step ? 1 : 0;
 });
 
 EM_JS(void, toecalc_page_steps, (const char* json), {
-  Module['toecalcPage'].steps(UTF8ToString(json));
+  Module['toecalcPage'].step(UTF8ToString(json));
 });
 
 // kind 0: a typed line; 1: keys read without echo (never shown or kept
