@@ -21,9 +21,12 @@ std::string Chain(const Step& step) {
 
 }  // namespace
 
+std::string StepsHeading(const StepGroup& group) {
+  return "Операция " + std::to_string(group.operation) + ": " + group.quantity;
+}
+
 std::string StepsMarkdown(const StepGroup& group) {
-  std::string text = "\n## Операция " + std::to_string(group.operation) + ": " +
-                     group.quantity + "\n";
+  std::string text = "\n## " + StepsHeading(group) + "\n";
   for (const Step& step : group.steps) {
     if (!step.caption.empty()) text += "\n" + step.caption + "\n";
     const std::string tex = Chain(step);
@@ -34,7 +37,8 @@ std::string StepsMarkdown(const StepGroup& group) {
 
 std::string StepsJson(const StepGroup& group) {
   std::string json = "{\"operation\":" + std::to_string(group.operation) +
-                     ",\"quantity\":" + JsonString(group.quantity) + ",\"steps\":[";
+                     ",\"quantity\":" + JsonString(group.quantity) +
+                     ",\"heading\":" + JsonString(StepsHeading(group)) + ",\"steps\":[";
   bool first = true;
   for (const Step& step : group.steps) {
     if (!first) json += ',';

@@ -10,10 +10,13 @@
 
 namespace toecalc {
 
+// The heading of a result's steps: "Операция 1: F".
+std::string StepsHeading(const StepGroup& group);
+
 std::string StepsMarkdown(const StepGroup& group);
 
 // The steps as a JSON object for the page: {"operation", "quantity",
-// "steps": [{"caption", "formula", "substituted", "value", "tex"}]}, where
+// "heading", "steps": [{"caption", "formula", "substituted", "value", "tex"}]}, where
 // "tex" is the whole formula line as the Markdown writes it.
 std::string StepsJson(const StepGroup& group);
 

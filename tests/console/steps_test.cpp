@@ -44,7 +44,8 @@ TEST(StepsMarkdownTest, AHeadingPerResultAndAFormulaLinePerStep) {
             "\nМодуль\n\n$$Z = \\sqrt{a^{2} + b^{2}} = \\sqrt{3^{2} + 4^{2}} = 5$$\n"
             "\nВыбор\n\n$$\\varphi = \\varphi'$$\n");
   EXPECT_EQ(StepsJson(StepGroup{4, "Sh(X)", {{"a \"b\"", "x", "", "1"}}}),
-            "{\"operation\":4,\"quantity\":\"Sh(X)\",\"steps\":[{\"caption\":\"a \\\"b\\\"\","
+            "{\"operation\":4,\"quantity\":\"Sh(X)\",\"heading\":\"Операция 4: Sh(X)\","
+            "\"steps\":[{\"caption\":\"a \\\"b\\\"\","
             "\"formula\":\"x\",\"substituted\":\"\",\"value\":\"1\",\"tex\":\"x = 1\"}]}");
 }
 
