@@ -4,7 +4,7 @@
 
 #include "circuits/circuit_steps_texts.h"
 #include "complex/polar_steps.h"
-#include "console/result_record.h"
+#include "console/result_row.h"
 
 namespace toecalc {
 
@@ -101,10 +101,11 @@ void ProductOverSum(StepGroup& g, const DeltaStarState& s, const Roles& r,
 
 StepGroup DeltaStarSteps(const DeltaStarState& s, const Constants& k) {
   const bool delta_side = StarToDelta(s);
-  ResultText quantity;
-  quantity.Text("Z(").Free(s.ResultIndex);
-  if (delta_side) quantity.Free(s.PairIndex);
-  StepGroup g{6, quantity.Text(")").Name(), {}};
+  // Named as the result's row names it: Z(1), Z(12).
+  ResultRow name;
+  name.Label("Z(").Free(RowPart::Label, s.ResultIndex);
+  if (delta_side) name.Free(RowPart::Label, s.PairIndex);
+  StepGroup g{6, name.Label(")").Quantity(), {}};
   const int n = static_cast<int>(s.ResultIndex) - 1;
   if (n == 0) {
     TypedSlots(g, s, k);

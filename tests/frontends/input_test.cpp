@@ -2,18 +2,30 @@
 // line, the re-asks, and the stream contract of ReadKeys.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "frontends/key_frontend.h"
 #include "console/utf8.h"
-#include "app/program.h"
+#include "frontends/key_frontend.h"
+#include "frontends/stream_frontend.h"
+#include "numbers/fault.h"
 #include "support/harness.h"
+#include "support/stream_source.h"
 
 namespace toecalc {
 namespace {
 
-using testing::RunWithInput;
+using testing::RunGuardedForTest;
+
+// The typed lines as bytes, decoded by the stream front end.
+testing::RunResult RunWithInput(const std::string& input,
+                                const std::function<void(Console&)>& body) {
+  testing::StringSource in(input);
+  testing::StringSink out;
+  StreamFrontend frontend(in, out);
+  return testing::RunOn(frontend, out, body);
+}
 
 TEST(InputRealTest, EmptyPromptShowsOnlyTheMarkerAndEnterReadsZero) {
   float got = -1;
@@ -166,7 +178,7 @@ TEST(KeyInputTest, BreakWritesBreakAfterTheTypedTextAndEndsWith130) {
   keys.push_back({KeyKind::kChar, U'x'});  // the key that returns to the system
   ScriptedKeys fe(keys);
   Console con(fe);
-  const int status = RunGuarded(con, [&] { con.InputReal("A="); });
+  const int status = RunGuardedForTest(con, [&] { con.InputReal("A="); });
   EXPECT_EQ(status, 130);
   EXPECT_EQ(ToUtf8(con.screen().RowText(1)), "A=? 12*Break*");
   EXPECT_EQ(ToUtf8(con.screen().RowText(2)), "Hit any key to return to system");
@@ -175,7 +187,7 @@ TEST(KeyInputTest, BreakWritesBreakAfterTheTypedTextAndEndsWith130) {
 TEST(KeyInputTest, InteractiveFaultStopAsksForAKey) {
   ScriptedKeys fe({{KeyKind::kChar, U'x'}});
   Console con(fe);
-  const int status = RunGuarded(con, [&] { RaiseFault(FaultKind::Overflow, std::source_location::current()); });
+  const int status = RunGuardedForTest(con, [&] { RaiseFault(FaultKind::Overflow, std::source_location::current()); });
   EXPECT_EQ(status, 1);
   EXPECT_EQ(ToUtf8(con.screen().RowText(1)), "");
   EXPECT_EQ(ToUtf8(con.screen().RowText(2)).rfind("Overflow in module QUNDRAL  at address ", 0), 0u);
