@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "circuits/circuit_results.h"
+#include "complex/rect_to_polar.h"
+#include "console/result_row.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "circuits/circuits_operations.h"
@@ -153,31 +154,28 @@ void InvertSlots(DeltaStarState& s) {
 // One result line. An imaginary part of exactly 0 (also minus zero) counts
 // as not negative. The blanks before the real part differ between the four
 // kinds of line; they are part of the screen.
-void PrintResultLine(Console& con, const DeltaStarState& s, bool delta_side) {
+void ShowResultLine(Console& con, const DeltaStarState& s, bool delta_side) {
   const PolarState& p = s.Polar;
   const bool negative = p.RectIm < 0;
-  con.PrintText("        Z(", false);
-  con.PrintFree(s.ResultIndex, false);
-  if (delta_side) con.PrintFree(s.PairIndex, false);
-  con.PrintText(") = ", false);
-  con.PrintPicture("####.###", p.PolarMod, false);
-  con.PrintText(" e ^j ", false);
-  con.PrintPicture("####.##", p.PolarArgDeg, false);
-  if (negative) {
-    con.PrintText("   = ", false);
-  } else {
-    con.PrintText(delta_side ? "  = " : "   =  ", false);
-  }
-  con.PrintPicture("####.###", p.RectRe, false);
-  con.PrintText(negative ? " - j " : " + j ", false);
-  con.PrintPicture("####.###", negative ? std::fabs(p.RectIm) : p.RectIm, true);
+  ResultRow row;
+  row.Label("        Z(").Free(RowPart::Label, s.ResultIndex);
+  if (delta_side) row.Free(RowPart::Label, s.PairIndex);
+  row.Label(") = ")
+      .Picture(RowPart::Exponential, "####.###", p.PolarMod)
+      .Text(RowPart::Exponential, " e ^j ")
+      .Picture(RowPart::Exponential, "####.##", p.PolarArgDeg)
+      .Layout(negative ? "   = " : (delta_side ? "  = " : "   =  "))
+      .Picture(RowPart::Algebraic, "####.###", p.RectRe)
+      .Text(RowPart::Algebraic, negative ? " - j " : " + j ")
+      .Picture(RowPart::Algebraic, "####.###", negative ? std::fabs(p.RectIm) : p.RectIm);
+  PrintAndHand(con, row, ComplexResult(6, p.RectRe, p.RectIm, p.PolarMod, p.PolarArgDeg));
 }
 
 void PrintStarResult(Console& con, DeltaStarState& s, const Constants& k) {
   RectToPolar(s.Polar, k);
   con.SpaceLine();
   s.ResultIndex = Store(Ext(s.ResultIndex) + 1);
-  PrintAndHand(con, s, false, PrintResultLine);
+  ShowResultLine(con, s, false);
 }
 
 void PrintDeltaResult(Console& con, DeltaStarState& s, const Constants& k) {
@@ -191,7 +189,7 @@ void PrintDeltaResult(Console& con, DeltaStarState& s, const Constants& k) {
   s.ResultIndex = Store(Ext(s.ResultIndex) + 1);
   s.PairIndex = Store(Ext(s.ResultIndex) + 1);
   if (s.PairIndex > 3) s.PairIndex = 1;
-  PrintAndHand(con, s, true, PrintResultLine);
+  ShowResultLine(con, s, true);
 }
 
 }  // namespace

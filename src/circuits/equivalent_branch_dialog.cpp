@@ -1,11 +1,13 @@
 // Operation 7: N parallel branches with EMF sources, current sources and
 // complex impedances reduced to one equivalent branch, behind the access code.
 #include <array>
+#include <cmath>
 
 #include "circuits/access_lock.h"
 #include "access/access_setting.h"
 #include "circuits/equivalent_branch.h"
-#include "circuits/circuit_results.h"
+#include "complex/rect_to_polar.h"
+#include "console/result_row.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "circuits/circuits_operations.h"
@@ -180,23 +182,39 @@ void AnswerScreen(Console& con, const EquivalentBranchState& s) {
   con.Line("                               О Т В Е Т ");
   con.Line();
   con.Line("   МОДУЛЬ КОМПЛЕКСА ЭКВИВАЛЕНТНОЙ ЭДС (НАПРЯЖЕНИЕ МЕЖДУ УЗЛАМИ <a> и <b>):");
-  con.PrintText("                             Eэ = ", false);
-  con.PrintPicture("####.###", s.EqEmfMod, false);
-  con.PrintText(" Вольт,", true);
-  con.PrintText("                 АРГУМЕНТ КОМПЛЕКСА ЭКВИВАЛЕНТНОЙ ЭДС: Aэ = ", false);
-  con.PrintPicture("####.##", s.Polar.PolarArgDeg, false);
-  con.PrintText(" Град.", true);
-  con.Result(EquivalentEmfResult(s.EqEmfRe, s.EqEmfIm, s.EqEmfMod, s.Polar.PolarArgDeg));
+  // The record writes Eэ as modulus and angle, which the screen shows on two
+  // rows; Zэ as Rэ + j Xэ, which it shows as Rэ and Xэ.
+  ResultRow emf;
+  emf.Label("                             Eэ = ")
+      .Picture(RowPart::Exponential, "####.###", s.EqEmfMod)
+      .Layout(" Вольт,")
+      .LineEnd()
+      .Text(RowPart::Exponential, " e^j")
+      .InRecordOnly()
+      .Layout("                 АРГУМЕНТ КОМПЛЕКСА ЭКВИВАЛЕНТНОЙ ЭДС: Aэ = ")
+      .Picture(RowPart::Exponential, "####.##", s.Polar.PolarArgDeg)
+      .Layout(" Град.");
+  PrintAndHand(con, emf,
+               ComplexResult(7, s.EqEmfRe, s.EqEmfIm, s.EqEmfMod, s.Polar.PolarArgDeg));
   con.Line();
   con.Line("                 (эдс Eэ направлена от узла <b>  к  узлу <a>)");
   con.BlankLines(2);
-  con.PrintText("                ЭКВИВАЛЕНТНОЕ АКТИВНОЕ СОПРОТИВЛЕНИЕ:  Rэ = ", false);
-  con.PrintPicture("#####.###", s.EqR, false);
-  con.PrintText(" Ом,", true);
-  con.PrintText("               ЭКВИВАЛЕНТНОЕ РЕАКТИВНОЕ СОПРОТИВЛЕНИЕ: Xэ = ", false);
-  con.PrintPicture("#####.###", s.EqX, false);
-  con.PrintText(" Ом.", true);
-  con.Result(EquivalentImpedanceResult(s.EqR, s.EqX));
+  const bool negative = s.EqX < 0;
+  ResultRow impedance;
+  impedance.Label("Zэ")
+      .InRecordOnly()
+      .Layout("                ЭКВИВАЛЕНТНОЕ АКТИВНОЕ СОПРОТИВЛЕНИЕ:  Rэ = ")
+      .Picture(RowPart::Algebraic, "#####.###", s.EqR)
+      .Layout(" Ом,")
+      .LineEnd()
+      .Text(RowPart::Algebraic, negative ? " - j " : " + j ")
+      .InRecordOnly()
+      .Layout("               ЭКВИВАЛЕНТНОЕ РЕАКТИВНОЕ СОПРОТИВЛЕНИЕ: Xэ = ")
+      .Picture(RowPart::Layout, "#####.###", s.EqX)
+      .Picture(RowPart::Algebraic, "#####.###", negative ? std::fabs(s.EqX) : s.EqX)
+      .InRecordOnly()
+      .Layout(" Ом.");
+  PrintAndHand(con, impedance, PartsResult(7, s.EqR, s.EqX));
   con.BlankLines(2);
 }
 

@@ -209,8 +209,8 @@ void ComplexOpsDialog(Console& con, const Constants& k) {
       clear = false;
       continue;
     }
-    ShowComplexResult(con, s.Polar, k);
-    HandComplexOpsResults(con, s);
+    const ResultRecord f = ShowComplexResult(con, s.Polar, k);
+    HandComplexOpsResults(con, s, f);
     s.ContCode = ContinuePrompt(con);
     if (std::fabs(s.ContCode) != 0) FinishRun(con);
   }

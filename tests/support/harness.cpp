@@ -28,6 +28,13 @@ std::vector<std::string> ScreenRows(const Screen& screen) {
   return rows;
 }
 
+// Keeps the results handed to the console, in order.
+class RecordList : public ResultSink {
+ public:
+  void Add(const ResultRecord& record) override { records.push_back(record); }
+  std::vector<ResultRecord> records;
+};
+
 }  // namespace
 
 ScriptedFrontend::ScriptedFrontend(std::string_view input, ByteSink& out)
@@ -94,10 +101,14 @@ RunResult MakeResult(int status, std::string transcript, std::vector<std::string
 RunResult RunOn(Frontend& frontend, const StringSink& out,
                 const std::function<void(Console&)>& body) {
   Console con(frontend);
+  RecordList records;
+  con.SetResultSink(&records);
   const int status = RunGuardedForTest(con, [&] { body(con); });
   std::vector<std::string> screen = ScreenRows(con.screen());
   con.Shutdown();
-  return MakeResult(status, out.text, std::move(screen));
+  RunResult result = MakeResult(status, out.text, std::move(screen));
+  result.records = std::move(records.records);
+  return result;
 }
 
 RunResult RunWithInput(const std::string& input, const std::function<void(Console&)>& body) {

@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "console/frontend.h"
+#include "console/result_record.h"
 #include "console/transcript.h"
 
 namespace toecalc::testing {
@@ -20,6 +21,7 @@ struct RunResult {
   std::vector<std::string> rows;    // transcript split at line ends (UTF-8)
   std::vector<std::string> screen;  // rows 1-30 of the screen at the end (before Shutdown), trailing blanks removed
   std::string fault;                // the report row when a fault stopped the run
+  std::vector<ResultRecord> records;  // the results handed to the console, in order
 };
 
 // Collects a front end's transcript.
