@@ -7,6 +7,7 @@
 #include <string>
 
 #include "numbers/fault.h"
+#include "os/ending_signals.h"
 #include "app/program.h"
 
 namespace toecalc {
@@ -21,16 +22,6 @@ struct Outcome {
   int status = 0;
   std::string notice;  // one line for standard error, after the screen is given back
 };
-
-std::string SignalName(int sig) {
-  switch (sig) {
-    case SIGINT: return "SIGINT";
-    case SIGTERM: return "SIGTERM";
-    case SIGHUP: return "SIGHUP";
-    case SIGQUIT: return "SIGQUIT";
-    default: return std::to_string(sig);
-  }
-}
 
 // The cleared screen of a terminal no longer shows the report row: its reason
 // survives on standard error, as an arithmetic fault of the input data. In

@@ -10,7 +10,7 @@
 #include "console/result_row.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
-#include "shell/operations.h"
+#include "circuits/circuits_operations.h"
 
 namespace toecalc {
 namespace {

@@ -4,7 +4,7 @@
 #include "complex/show_complex_result.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
-#include "shell/operations.h"
+#include "complex/complex_operations.h"
 
 namespace toecalc {
 

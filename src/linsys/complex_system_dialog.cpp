@@ -9,7 +9,7 @@
 #include "linsys/equation_count.h"
 #include "linsys/complex_system_texts.h"
 #include "shell/finish_run.h"
-#include "shell/operations.h"
+#include "linsys/linsys_operations.h"
 
 namespace toecalc {
 

@@ -7,7 +7,7 @@
 #include "linsys/equation_count.h"
 #include "linsys/real_system.h"
 #include "shell/finish_run.h"
-#include "shell/operations.h"
+#include "linsys/linsys_operations.h"
 
 namespace toecalc {
 

@@ -7,10 +7,10 @@
 #include <csignal>
 #include <iterator>
 
+#include "os/ending_signals.h"
+
 namespace toecalc {
 namespace {
-
-constexpr int kTerminatingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // What the signal handlers need; they may use nothing else. There is only
 // one terminal and one hidden read at a time.
@@ -18,7 +18,7 @@ struct Guard {
   volatile std::sig_atomic_t fd = -1;
   termios cooked;  // the modes to give back
   termios quiet;   // the modes of the read
-  struct sigaction previous[std::size(kTerminatingSignals)];
+  struct sigaction previous[NSIG];  // by signal number
   struct sigaction previous_cont;
 };
 Guard g_guard;
@@ -30,8 +30,8 @@ void SetModes(const termios& modes) {
 }
 
 void PutPreviousActionsBack() {
-  for (std::size_t i = 0; i < std::size(kTerminatingSignals); ++i) {
-    sigaction(kTerminatingSignals[i], &g_guard.previous[i], nullptr);
+  for (const EndingSignal& s : EndingSignals()) {
+    sigaction(s.number, &g_guard.previous[s.number], nullptr);
   }
   sigaction(SIGCONT, &g_guard.previous_cont, nullptr);
 }
@@ -57,13 +57,13 @@ void Install() {
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
   action.sa_handler = GiveModesBackAndDie;
-  for (std::size_t i = 0; i < std::size(kTerminatingSignals); ++i) {
-    sigaction(kTerminatingSignals[i], nullptr, &g_guard.previous[i]);
+  for (const EndingSignal& s : EndingSignals()) {
+    sigaction(s.number, nullptr, &g_guard.previous[s.number]);
     // Only a signal that would end the program on the spot: an ignored one
     // (nohup) ends nothing, and one with a handler of its own (stream mode's)
     // ends the run in order, through the destructor.
-    if (g_guard.previous[i].sa_handler != SIG_DFL) continue;
-    sigaction(kTerminatingSignals[i], &action, nullptr);
+    if (g_guard.previous[s.number].sa_handler != SIG_DFL) continue;
+    sigaction(s.number, &action, nullptr);
   }
   // SA_RESTART: the read that was waiting for a key goes on waiting.
   action.sa_handler = QuietAgain;

@@ -5,11 +5,11 @@
 
 #include <csignal>
 
+#include "os/ending_signals.h"
+
 namespace toecalc {
 
 namespace {
-
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 volatile std::sig_atomic_t g_noted_signal = 0;
 volatile std::sig_atomic_t g_writing_time_over = 0;
@@ -51,12 +51,6 @@ void PrepareWriteTimer() {
   if (timer_create(CLOCK_MONOTONIC, &event, &g_write_timer) == 0) g_have_write_timer = 1;
 }
 
-sigset_t EndingSignalSet() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int sig : kEndingSignals) sigaddset(&set, sig);
-  return set;
-}
 #else
 // No signal reaches the WebAssembly build.
 void StartWriteTimer() {}
@@ -81,10 +75,10 @@ void CatchStreamSignals() {
   action.sa_handler = NoteSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: the wait must return
-  for (int sig : kEndingSignals) {
+  for (const EndingSignal& s : EndingSignals()) {
     struct sigaction previous {};
-    if (sigaction(sig, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
-    sigaction(sig, &action, nullptr);
+    if (sigaction(s.number, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    sigaction(s.number, &action, nullptr);
   }
 }
 

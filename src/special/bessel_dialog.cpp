@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "shell/finish_run.h"
-#include "shell/operations.h"
+#include "special/special_operations.h"
 #include "special/bessel.h"
 #include "console/result_row.h"
 

@@ -5,7 +5,7 @@
 #include "console/result_row.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
-#include "shell/operations.h"
+#include "special/special_operations.h"
 #include "special/hyperbolic.h"
 
 namespace toecalc {

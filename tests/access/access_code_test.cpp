@@ -1,6 +1,6 @@
 // The access-code setting: where it is looked up and in which order, what
 // counts as a broken setting, and `toecalc --set-access-code`.
-#include "circuits/access_lock.h"
+#include "access/code_match.h"
 #include "access/access_setting.h"
 #include "access/set_access_code.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/operations.h"
-#include "support/harness.h"
+#include "circuits/circuits_operations.h"
+#include "support/dialog_harness.h"
 
 namespace toecalc {
 namespace {

@@ -12,7 +12,7 @@ bin=${1:?usage: config_kill_test.sh path/to/toecalc}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # The web build's tests run these scripts against its Node.js wrapper too;
 # what is looked at here is the native program's own.
-if [ "$(head -c 4 "$bin")" != $'\x7fELF' ]; then echo "PASS (not the native program)"; exit 0; fi
+if [ "$(head -c 4 "$bin")" != $'\x7fELF' ]; then echo "SKIP: not the native program"; exit 77; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Where processes may not be traced (some containers), there is nothing to see.

@@ -15,10 +15,10 @@
 #include "numbers/arith.h"
 #include "numbers/fault.h"
 #include "shell/constants.h"
-#include "shell/operations.h"
+#include "special/special_operations.h"
 #include "special/bessel.h"
 #include "support/error_summary.h"
-#include "support/harness.h"
+#include "support/dialog_harness.h"
 
 namespace toecalc {
 namespace {
