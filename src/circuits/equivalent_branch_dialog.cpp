@@ -6,6 +6,8 @@
 #include "circuits/access_lock.h"
 #include "access/access_setting.h"
 #include "circuits/equivalent_branch.h"
+#include "circuits/circuit_steps.h"
+#include "circuits/equivalent_branch_state.h"
 #include "complex/rect_to_polar.h"
 #include "circuits/circuits_texts.h"
 #include "console/result_row.h"
@@ -17,32 +19,6 @@ namespace toecalc {
 namespace {
 
 namespace t = circuits_texts::equivalent_branch;
-
-// Entry 0 is never used: the tables hold branches 1 to 10.
-constexpr int BRANCH_TABLE_SIZE = 11;
-using BranchTable = std::array<float, BRANCH_TABLE_SIZE>;
-
-struct EquivalentBranchState {
-  float BranchCount = 0;
-  BranchTable EmfMod{}, EmfPhase{}, SrcMod{}, SrcPhase{};
-  BranchTable BranchR{}, BranchX{}, BranchZ{}, BranchG{}, BranchB{};
-  BranchTable EmfRe{}, EmfIm{};
-  Ext SumEYRe = 0, SumEYIm = 0;  // work values, kept as WorkValue says
-  float SumJRe = 0, SumJIm = 0;
-  float SumG = 0, SumB = 0;
-  Ext EqDen = 0;  // squared modulus of the admittance, as the divisions use it
-  float EqR = 0, EqX = 0;
-  float EqEmfRe = 0, EqEmfIm = 0, EqEmfMod = 0;
-  PolarState Polar;
-};
-
-// Runs `body(i, n)` for the real counter i = 1, 2, ... while i <= BranchCount;
-// n is i rounded to index the tables. BranchCount has been checked to lie
-// below 11, so n never passes the tables.
-template <typename Body>
-void ForEachBranch(const EquivalentBranchState& s, Body body) {
-  for (float i = 1; i <= s.BranchCount; i = Store(Ext(i) + 1)) body(i, ToWhole(i));
-}
 
 void Heading(Console& con) {
   con.ClearScreen();
@@ -179,7 +155,7 @@ void Compute(EquivalentBranchState& s, const Constants& k) {
   RectToPolar(s.Polar, k);
 }
 
-void AnswerScreen(Console& con, const EquivalentBranchState& s) {
+void AnswerScreen(Console& con, const EquivalentBranchState& s, const Constants& k) {
   con.ClearScreen();
   con.MoveCursor(8, 2);
   con.Line(t::kAnswerTitle);
@@ -199,6 +175,7 @@ void AnswerScreen(Console& con, const EquivalentBranchState& s) {
       .Layout(t::kDegree);
   PrintAndHand(con, emf,
                ComplexResult(7, s.EqEmfRe, s.EqEmfIm, s.EqEmfMod, s.Polar.PolarArgDeg));
+  if (con.StepsWanted()) con.Steps(EquivalentEmfSteps(s, k));
   con.Line();
   con.Line(t::kEmfDirection);
   con.BlankLines(2);
@@ -218,6 +195,7 @@ void AnswerScreen(Console& con, const EquivalentBranchState& s) {
       .InRecordOnly()
       .Layout(t::kOhmStop);
   PrintAndHand(con, impedance, PartsResult(7, s.EqR, s.EqX));
+  if (con.StepsWanted()) con.Steps(EquivalentImpedanceSteps(s));
   con.BlankLines(2);
 }
 
@@ -247,7 +225,7 @@ void EquivalentBranchDialogWith(Console& con, const Constants& k,
   InputCurrentSources(con, s, k);
   InputImpedances(con, s);
   Compute(s, k);
-  AnswerScreen(con, s);
+  AnswerScreen(con, s, k);
   FinishRun(con);
 }
 

@@ -77,6 +77,7 @@ ResultRecord ShowComplexResult(Console& con, PolarState& s, const Constants& k) 
   // then stored again.
   const float a = Store(Div(Atan(std::fabs(Ext(y) / x)), k.DEG));
   s.PolarArgDeg = a;
+  s.PolarRef = a;
   s.PolarMod = s.PolarHypot;
   bool plus;
   if (x > 0) {

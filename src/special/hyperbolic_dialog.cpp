@@ -8,6 +8,8 @@
 #include "special/special_operations.h"
 #include "special/hyperbolic.h"
 #include "special/special_texts.h"
+#include "special/hyperbolic_state.h"
+#include "special/special_steps.h"
 
 namespace toecalc {
 namespace {
@@ -15,14 +17,6 @@ namespace {
 namespace t = special_texts::hyperbolic;
 
 constexpr const char* kE = "##.#####^^^^";
-
-struct HyperbolicState {
-  float ArgFormCode = 0;
-  float ArgRe = 0, ArgIm = 0;
-  float ArgMod = 0, ArgPhiDeg = 0;
-  HyperbolicValues values;
-  PolarState polar;
-};
 
 // The layout of one result line. The sh line was laid out differently from
 // ch and th (narrower angle, other joiners); users know the screen as it is.
@@ -104,16 +98,19 @@ void HyperbolicDialog(Console& con, const Constants& k) {
   con.Line(t::kResultsTitle);
   con.BlankLines(2);
   ShowResultLine(con, kShLine, p);
+  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Sh, k));
 
   p.RectRe = s.values.ChRe;
   p.RectIm = s.values.ChIm;
   RectToPolar(p, k);
   ShowResultLine(con, kChLine, p);
+  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Ch, k));
 
   p.RectRe = s.values.ThRe;
   p.RectIm = s.values.ThIm;
   RectToPolar(p, k);
   ShowResultLine(con, kThLine, p);
+  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Th, k));
 
   con.BlankLines(3);
   FinishRun(con);
