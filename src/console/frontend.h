@@ -5,6 +5,7 @@
 
 #include "console/result_record.h"
 #include "console/screen.h"
+#include "console/steps.h"
 
 namespace toecalc {
 
@@ -61,6 +62,10 @@ class Frontend {
 
   // A result the dialog has just shown (the page draws and lists it).
   virtual void ShowResult(const ResultRecord& /*record*/) {}
+
+  // The steps behind a result, for a front end that shows them (the page).
+  virtual bool TakesSteps() const { return false; }
+  virtual void ShowSteps(const StepGroup& /*group*/) {}
 
  protected:
   Screen* screen_ = nullptr;
