@@ -1,39 +1,9 @@
 #include "circuits/access_lock.h"
 
-#include <sodium.h>
-
-#include <new>
-
 #include "access/access_code.h"
-#include "access/access_hash.h"
-#include "console/utf8.h"
+#include "access/code_match.h"
 
 namespace toecalc {
-
-bool AccessCodeMatches(const AccessSetting& setting, const std::u32string& keys) {
-  if (keys.size() != kAccessCodeLength) return false;
-  switch (setting.kind) {
-    case AccessSettingKind::Code: {
-      auto code = DecodeStrict(setting.value);
-      const bool ok = code && code->size() == keys.size() &&
-                      sodium_memcmp(code->data(), keys.data(),
-                                    keys.size() * sizeof(char32_t)) == 0;
-      if (code) Wipe(*code);
-      return ok;
-    }
-    case AccessSettingKind::Hash: {
-      std::string typed = ToUtf8(keys);
-      const HashVerdict verdict = VerifyCode(setting.value, typed);
-      Wipe(typed);
-      // A lock that can never open for want of memory must say so: the
-      // Out of memory fault.
-      if (verdict == HashVerdict::kNoMemory) throw std::bad_alloc();
-      return verdict == HashVerdict::kMatch;
-    }
-    default:
-      return false;
-  }
-}
 
 void AccessLock(Console& con, const AccessSetting& setting) {
   for (;;) {

@@ -21,6 +21,7 @@ void RectToPolar(PolarState& s, const Constants& k) {
     }
   } else {
     s.PolarArg = Store(Atan(std::fabs(im / re)));
+    s.PolarRef = s.PolarArg;
     s.PolarMod = s.PolarHypot;
     if (s.RectRe > 0 && s.RectIm < 0) {
       s.PolarArg = -s.PolarArg;
@@ -31,7 +32,7 @@ void RectToPolar(PolarState& s, const Constants& k) {
       s.PolarArg = Store(Ext(k.P) + s.PolarArg);
     }
   }
-  s.PolarArgDeg = ShownDegrees(Store(Div(s.PolarArg, k.DEG)));
+  s.PolarArgDeg = Store(Div(s.PolarArg, k.DEG));
 }
 
 }  // namespace toecalc

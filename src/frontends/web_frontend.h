@@ -32,6 +32,8 @@ class WebFrontend final : public KeyFrontend {
   std::u32string ReadKeys(int n) override;
   // Hands the record to the page as JSON, when the page takes results.
   void ShowResult(const ResultRecord& record) override;
+  bool TakesSteps() const override;
+  void ShowSteps(const StepGroup& group) override;
 
   // Tells the page that the run is over, with its exit status, after
   // drawing the last screen. The page's run ends here rather than through

@@ -21,7 +21,7 @@
 #include "access/access_env.h"
 #include "access/access_setting.h"
 #include "access/set_access_code.h"
-#include "circuits/access_lock.h"
+#include "access/code_match.h"
 
 namespace toecalc {
 namespace {

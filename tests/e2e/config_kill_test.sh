@@ -3,7 +3,7 @@
 # makes each of the system calls that write the new configuration: the file
 # is then the old one or the new one, whole; no copy of a hash is left beside
 # it, except the named copy of a run killed between naming and renaming it,
-# which the next run removes. Without unnamed files the named copy does as
+# which the next run of any kind removes. Without unnamed files the named copy does as
 # well. And a confirmation that cannot be written is
 # a failure that names its cause.
 # Usage: config_kill_test.sh /path/to/toecalc
@@ -12,7 +12,7 @@ bin=${1:?usage: config_kill_test.sh path/to/toecalc}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # The web build's tests run these scripts against its Node.js wrapper too;
 # what is looked at here is the native program's own.
-if [ "$(head -c 4 "$bin")" != $'\x7fELF' ]; then echo "PASS (not the native program)"; exit 0; fi
+if [ "$(head -c 4 "$bin")" != $'\x7fELF' ]; then echo "SKIP: not the native program"; exit 77; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Where processes may not be traced (some containers), there is nothing to see.
@@ -43,7 +43,10 @@ while read -r call may_leave; do
     [ "$(wc -l <<<"$left")" -le 1 ] && [[ -z $left || $left == config.toecalc-new.* ]] ||
       fail "killed at $call: left $left"
   fi
-  # The next run, not killed, leaves nothing but the file.
+  # The next run of any kind removes a copy left behind.
+  "$bin" --version >/dev/null || fail "after a kill at $call: --version failed"
+  [ "$(cd "$dir" && ls -A)" = config ] || fail "after a kill at $call and --version: left $(ls -A "$dir")"
+  # The next --set-access-code, not killed, leaves nothing but the file.
   set_code k7Q || fail "after a kill at $call: --set-access-code failed"
   [ "$(cd "$dir" && ls -A)" = config ] || fail "after a kill at $call: left $(ls -A "$dir")"
   [ "$(cat "$config")" != "$before" ] || fail "after a kill at $call: the file was not replaced"

@@ -10,7 +10,7 @@ set -u
 bin=${1:?usage: make_run_test.sh path/to/toecalc}
 # The web build's tests run these scripts against its Node.js wrapper too;
 # what is looked at here is the native program's own.
-if [ "$(head -c 4 "$bin")" != $'\x7fELF' ]; then echo "PASS (not the native program)"; exit 0; fi
+if [ "$(head -c 4 "$bin")" != $'\x7fELF' ]; then echo "SKIP: not the native program"; exit 77; fi
 if ldd "$bin" 2>/dev/null | grep -q libasan; then echo "SKIP: the sanitized suite"; exit 77; fi
 src=$(pwd)
 [ -f "$src/Makefile" ] || { echo "FAIL: run from the source tree"; exit 1; }

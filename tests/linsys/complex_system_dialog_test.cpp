@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/operations.h"
-#include "support/harness.h"
+#include "linsys/linsys_operations.h"
+#include "support/dialog_harness.h"
 
 namespace toecalc {
 namespace {

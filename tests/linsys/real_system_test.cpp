@@ -10,8 +10,8 @@
 
 #include "numbers/fault.h"
 #include "linsys/real_system.h"
-#include "shell/operations.h"
-#include "support/harness.h"
+#include "linsys/linsys_operations.h"
+#include "support/dialog_harness.h"
 
 namespace toecalc {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/operations.h"
-#include "support/harness.h"
+#include "special/special_operations.h"
+#include "support/dialog_harness.h"
 
 namespace toecalc {
 namespace {

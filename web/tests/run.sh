@@ -11,6 +11,21 @@ cd "$root"
 
 failed=0
 passed=0
+skipped=0
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+# judge NAME COMMAND...: runs one test; 77 is a test that does not apply here.
+judge() {
+  local name=$1 status=0
+  shift
+  timeout 300 "$@" >"$log" 2>&1 || status=$?
+  case $status in
+    0) passed=$((passed + 1)) ;;
+    77) skipped=$((skipped + 1)) ;;
+    *) failed=$((failed + 1)); echo "FAIL (web) $name:"; tail -20 "$log" ;;
+  esac
+}
+judge sessions python3 tests/e2e/run_sessions.py "$web/toecalc-node"
 for script in tests/e2e/*_test.sh; do
   case $script in
     # The terminal and the package are native only. Of the stream edges,
@@ -18,14 +33,8 @@ for script in tests/e2e/*_test.sh; do
     # writes are tested below).
     *terminal*|*install*|*tmux*|*stream_edges*) continue ;;
   esac
-  if timeout 300 bash "$script" "$web/toecalc-node" >/tmp/toecalc-web-e2e.$$ 2>&1; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAIL (web) $script:"; tail -20 /tmp/toecalc-web-e2e.$$
-  fi
+  judge "$script" bash "$script" "$web/toecalc-node"
 done
-rm -f /tmp/toecalc-web-e2e.$$
 # The stream edges that Node.js leaves to the program: a failed write is
 # status 74 with one line naming the error, as natively.
 for cmd in '"$web/toecalc-node" >/dev/full' '"$web/toecalc-node" --help >/dev/full'; do
@@ -41,7 +50,7 @@ for cmd in '"$web/toecalc-node" >/dev/full' '"$web/toecalc-node" --help >/dev/fu
   fi
 done
 rm -f /tmp/toecalc-web-err.$$ /tmp/toecalc-web-in.$$
-echo "web stream e2e: $passed passed, $failed failed"
+echo "web stream e2e: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ] || exit 1
 
 # The number formats against their reference model in this build's
