@@ -87,6 +87,9 @@ function createKeys(parts) {
     if (keyTime === null) keyTime = performance.now();
     // Ctrl+C does not wait behind what was typed ahead: it drops it.
     if (kind === K.break) clear();
+    // Typing ends a selection, so that a later Ctrl+C breaks instead of
+    // copying text selected long before.
+    else dropSelection();
     queue.push(kind * KEY_BASE + (ch || 0));
     if (waiter) {
       var w = waiter;
@@ -127,6 +130,11 @@ function createKeys(parts) {
   function isBreak(e) {
     return e.ctrlKey && !e.altKey && !e.metaKey &&
         (e.code === 'KeyC' || e.key === 'c' || e.key === 'C');
+  }
+
+  function dropSelection() {
+    var sel = win.getSelection();
+    if (sel && !sel.isCollapsed) sel.removeAllRanges();
   }
 
   function selectedText() {

@@ -60,3 +60,24 @@ test('after a run only Enter or a printable key starts the next', async () => {
   }
   await context.close();
 });
+
+test('Ctrl+C copies a selection made since the last key, and breaks once a key was typed after it', async () => {
+  const {page, context} = await t.openPage(browser, URL_);
+  await t.type(page, ['']);
+  const select = () => page.evaluate(() => {
+    const row = document.querySelectorAll('#screen > *')[3];
+    const range = document.createRange();
+    range.selectNodeContents(row);
+    getSelection().removeAllRanges();
+    getSelection().addRange(range);
+  });
+  await select();
+  await page.keyboard.press('Control+c');
+  await page.waitForTimeout(100);
+  assert.ok(!(await t.screenRows(page)).some((r) => r.includes('*Break*')), 'copied, not broken');
+  await page.keyboard.type('1');
+  assert.equal(await page.evaluate(() => getSelection().toString()), '', 'typing ends the selection');
+  await page.keyboard.press('Control+c');
+  await page.waitForFunction(() => document.getElementById('screen').textContent.includes('*Break*'));
+  await context.close();
+});
