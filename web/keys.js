@@ -212,7 +212,9 @@ function createKeys(parts) {
     }
     if (Array.from(e.key).length === 1) {
       e.preventDefault();
-      typeText(e.key);
+      // The numpad's decimal key is the decimal point, whatever the layout
+      // (a Russian one gives ","), as the program reads numbers.
+      typeText(e.code === 'NumpadDecimal' ? '.' : e.key);
     }
   });
 

@@ -81,3 +81,17 @@ test('Ctrl+C copies a selection made since the last key, and breaks once a key w
   await page.waitForFunction(() => document.getElementById('screen').textContent.includes('*Break*'));
   await context.close();
 });
+
+test('the numpad\'s decimal key types "." also where the layout gives ","', async () => {
+  const {page, context} = await t.openPage(browser, URL_);
+  await t.type(page, ['', '4', '1']);
+  // A Russian layout: the key's character is ",", its code NumpadDecimal.
+  await page.keyboard.type('1');
+  await page.evaluate(() => document.activeElement.dispatchEvent(new KeyboardEvent('keydown',
+    {key: ',', code: 'NumpadDecimal', bubbles: true, cancelable: true})));
+  await page.keyboard.type('5');
+  await t.type(page, ['', '30']);
+  const want = t.lastScreen(t.runNative(['', '4', '1', '1.5', '30']).out);
+  assert.deepEqual(t.trimScreen(await t.screenRows(page)), want);
+  await context.close();
+});
