@@ -15,6 +15,7 @@ program_packages=(
   pkg-config
   libncurses-dev
   libsodium-dev
+  libicu-dev
   libfast-float-dev
 )
 packages=(
@@ -33,6 +34,8 @@ packages=(
   # bench/: peak memory, the CPU time of processes
   time
   procps
+  # the --steps file converted as a user would (pandoc --mathml)
+  pandoc
   # the manual page and the Debian package
   man-db
   groff-base

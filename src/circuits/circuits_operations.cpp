@@ -15,17 +15,13 @@ constexpr std::string_view kEquivalentBranchMenu[] = {
     "        тивлениями в одну эквивалентную ветвь               - КОД = 7",
 };
 
-[[noreturn]] void EnterDeltaStar(Console& con, const OperationContext& context) {
-  DeltaStarDialog(con, context.k);
-}
-
 [[noreturn]] void EnterEquivalentBranch(Console& con, const OperationContext& context) {
   EquivalentBranchDialog(con, context.k, context.access_code);
 }
 
 }  // namespace
 
-constinit const Operation kDeltaStarOperation{6, kDeltaStarMenu, EnterDeltaStar};
+constinit const Operation kDeltaStarOperation{6, kDeltaStarMenu, EnterDialog<DeltaStarDialog>};
 constinit const Operation kEquivalentBranchOperation{7, kEquivalentBranchMenu,
                                                      EnterEquivalentBranch};
 

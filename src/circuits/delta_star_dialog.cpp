@@ -4,30 +4,16 @@
 #include <cmath>
 #include <string_view>
 
-#include "circuits/circuit_results.h"
+#include "circuits/circuit_steps.h"
+#include "circuits/delta_star.h"
+#include "complex/rect_to_polar.h"
+#include "console/result_row.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "circuits/circuits_operations.h"
 
 namespace toecalc {
 namespace {
-
-struct Slot {
-  float Re = 0;
-  float Im = 0;
-};
-
-struct DeltaStarState {
-  float DirectionCode = 0;  // up to 1: delta to star; above 1: star to delta
-  float FormCode = 0;       // up to 1: algebraic; above 1: exponential
-  Slot Imp1, Imp2, Imp3;    // delta: Z12, Z23, Z31; star: Z1, Z2, Z3
-  float ExpMod1 = 0, ExpArg1 = 0;
-  float ExpMod2 = 0, ExpArg2 = 0;
-  float ExpMod3 = 0, ExpArg3 = 0;
-  float ResultIndex = 0;
-  float PairIndex = 0;
-  PolarState Polar;  // RectRe / RectIm hold the current result
-};
 
 // The six prompts of one connection and form, in input order. Their spacing
 // differs from prompt to prompt on purpose: it is the screen as users know it.
@@ -129,69 +115,72 @@ void PolarInputsToRect(DeltaStarState& s, const Constants& k) {
 // a b / (a + b + c) into RectRe, RectIm through the conjugate of the sum;
 // work values kept as WorkValue says, so only a result beyond range stops.
 void ProductOverSum(DeltaStarState& s, const Slot& a, const Slot& b, const Slot& c) {
-  const Ext ProdRe = WorkValue(Ext(a.Re) * b.Re - Ext(a.Im) * b.Im);
-  const Ext ProdIm = WorkValue(Ext(a.Im) * b.Re + Ext(a.Re) * b.Im);
-  const Ext TotRe = WorkValue(Ext(a.Re) + b.Re + c.Re);
-  const Ext TotIm = WorkValue(Ext(a.Im) + b.Im + c.Im);
-  const Ext Q = DivisorSquare(TotRe, TotIm);
-  s.Polar.RectRe = Store(Div(Ext(ProdRe) * TotRe + Ext(ProdIm) * TotIm, Q));
-  s.Polar.RectIm = Store(Div(Ext(ProdIm) * TotRe - Ext(ProdRe) * TotIm, Q));
+  ProductOverSumWork& w = s.Work;
+  w = {a, b, c};
+  w.ProdRe = WorkValue(Ext(a.Re) * b.Re - Ext(a.Im) * b.Im);
+  w.ProdIm = WorkValue(Ext(a.Im) * b.Re + Ext(a.Re) * b.Im);
+  w.TotRe = WorkValue(Ext(a.Re) + b.Re + c.Re);
+  w.TotIm = WorkValue(Ext(a.Im) + b.Im + c.Im);
+  w.Q = DivisorSquare(w.TotRe, w.TotIm);
+  s.Polar.RectRe = Store(Div(Ext(w.ProdRe) * w.TotRe + Ext(w.ProdIm) * w.TotIm, w.Q));
+  s.Polar.RectIm = Store(Div(Ext(w.ProdIm) * w.TotRe - Ext(w.ProdRe) * w.TotIm, w.Q));
 }
 
 void InvertSlots(DeltaStarState& s) {
-  const Ext D1 = DivisorSquare(s.Imp1.Re, s.Imp1.Im);
-  const Ext D2 = DivisorSquare(s.Imp2.Re, s.Imp2.Im);
-  const Ext D3 = DivisorSquare(s.Imp3.Re, s.Imp3.Im);
-  s.Imp1.Re = Store(Div(s.Imp1.Re, D1));
-  s.Imp1.Im = Store(Div(-Ext(s.Imp1.Im), D1));
-  s.Imp2.Re = Store(Div(s.Imp2.Re, D2));
-  s.Imp2.Im = Store(Div(-Ext(s.Imp2.Im), D2));
-  s.Imp3.Re = Store(Div(s.Imp3.Re, D3));
-  s.Imp3.Im = Store(Div(-Ext(s.Imp3.Im), D3));
+  s.Rays = {s.Imp1, s.Imp2, s.Imp3};
+  s.D1 = DivisorSquare(s.Imp1.Re, s.Imp1.Im);
+  s.D2 = DivisorSquare(s.Imp2.Re, s.Imp2.Im);
+  s.D3 = DivisorSquare(s.Imp3.Re, s.Imp3.Im);
+  s.Imp1.Re = Store(Div(s.Imp1.Re, s.D1));
+  s.Imp1.Im = Store(Div(-Ext(s.Imp1.Im), s.D1));
+  s.Imp2.Re = Store(Div(s.Imp2.Re, s.D2));
+  s.Imp2.Im = Store(Div(-Ext(s.Imp2.Im), s.D2));
+  s.Imp3.Re = Store(Div(s.Imp3.Re, s.D3));
+  s.Imp3.Im = Store(Div(-Ext(s.Imp3.Im), s.D3));
 }
 
 // One result line. An imaginary part of exactly 0 (also minus zero) counts
 // as not negative. The blanks before the real part differ between the four
 // kinds of line; they are part of the screen.
-void PrintResultLine(Console& con, const DeltaStarState& s, bool delta_side) {
+void ShowResultLine(Console& con, const DeltaStarState& s, bool delta_side) {
   const PolarState& p = s.Polar;
   const bool negative = p.RectIm < 0;
-  con.PrintText("        Z(", false);
-  con.PrintFree(s.ResultIndex, false);
-  if (delta_side) con.PrintFree(s.PairIndex, false);
-  con.PrintText(") = ", false);
-  con.PrintPicture("####.###", p.PolarMod, false);
-  con.PrintText(" e ^j ", false);
-  con.PrintPicture("####.##", p.PolarArgDeg, false);
-  if (negative) {
-    con.PrintText("   = ", false);
-  } else {
-    con.PrintText(delta_side ? "  = " : "   =  ", false);
-  }
-  con.PrintPicture("####.###", p.RectRe, false);
-  con.PrintText(negative ? " - j " : " + j ", false);
-  con.PrintPicture("####.###", negative ? std::fabs(p.RectIm) : p.RectIm, true);
+  ResultRow row;
+  row.Label("        Z(").Free(RowPart::Label, s.ResultIndex);
+  if (delta_side) row.Free(RowPart::Label, s.PairIndex);
+  row.Label(") = ")
+      .Picture(RowPart::Exponential, "####.###", p.PolarMod)
+      .Text(RowPart::Exponential, " e ^j ")
+      .Picture(RowPart::Exponential, "####.##", p.PolarArgDeg)
+      .Layout(negative ? "   = " : (delta_side ? "  = " : "   =  "))
+      .Picture(RowPart::Algebraic, "####.###", p.RectRe)
+      .Text(RowPart::Algebraic, negative ? " - j " : " + j ")
+      .Picture(RowPart::Algebraic, "####.###", negative ? std::fabs(p.RectIm) : p.RectIm);
+  PrintAndHand(con, row, ComplexResult(6, p.RectRe, p.RectIm, p.PolarMod, p.PolarArgDeg));
 }
 
 void PrintStarResult(Console& con, DeltaStarState& s, const Constants& k) {
   RectToPolar(s.Polar, k);
   con.SpaceLine();
   s.ResultIndex = Store(Ext(s.ResultIndex) + 1);
-  PrintAndHand(con, s, false, PrintResultLine);
+  ShowResultLine(con, s, false);
+  if (con.StepsWanted()) con.Steps(DeltaStarSteps(s, k));
 }
 
 void PrintDeltaResult(Console& con, DeltaStarState& s, const Constants& k) {
   PolarState& p = s.Polar;
   // The admittance becomes the impedance again.
-  const Ext D = DivisorSquare(p.RectRe, p.RectIm);
-  p.RectRe = Store(Div(p.RectRe, D));
-  p.RectIm = Store(Div(-Ext(p.RectIm), D));
+  s.Admittance = {p.RectRe, p.RectIm};
+  s.D = DivisorSquare(p.RectRe, p.RectIm);
+  p.RectRe = Store(Div(p.RectRe, s.D));
+  p.RectIm = Store(Div(-Ext(p.RectIm), s.D));
   RectToPolar(p, k);
   con.SpaceLine();
   s.ResultIndex = Store(Ext(s.ResultIndex) + 1);
   s.PairIndex = Store(Ext(s.ResultIndex) + 1);
   if (s.PairIndex > 3) s.PairIndex = 1;
-  PrintAndHand(con, s, true, PrintResultLine);
+  ShowResultLine(con, s, true);
+  if (con.StepsWanted()) con.Steps(DeltaStarSteps(s, k));
 }
 
 }  // namespace

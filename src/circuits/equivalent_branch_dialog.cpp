@@ -1,43 +1,21 @@
 // Operation 7: N parallel branches with EMF sources, current sources and
 // complex impedances reduced to one equivalent branch, behind the access code.
 #include <array>
+#include <cmath>
 
 #include "circuits/access_lock.h"
 #include "access/access_setting.h"
 #include "circuits/equivalent_branch.h"
-#include "circuits/circuit_results.h"
+#include "circuits/circuit_steps.h"
+#include "circuits/equivalent_branch_state.h"
+#include "complex/rect_to_polar.h"
+#include "console/result_row.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "circuits/circuits_operations.h"
 
 namespace toecalc {
 namespace {
-
-// Entry 0 is never used: the tables hold branches 1 to 10.
-constexpr int BRANCH_TABLE_SIZE = 11;
-using BranchTable = std::array<float, BRANCH_TABLE_SIZE>;
-
-struct EquivalentBranchState {
-  float BranchCount = 0;
-  BranchTable EmfMod{}, EmfPhase{}, SrcMod{}, SrcPhase{};
-  BranchTable BranchR{}, BranchX{}, BranchZ{}, BranchG{}, BranchB{};
-  BranchTable EmfRe{}, EmfIm{};
-  Ext SumEYRe = 0, SumEYIm = 0;  // work values, kept as WorkValue says
-  float SumJRe = 0, SumJIm = 0;
-  float SumG = 0, SumB = 0;
-  Ext EqDen = 0;  // squared modulus of the admittance, as the divisions use it
-  float EqR = 0, EqX = 0;
-  float EqEmfRe = 0, EqEmfIm = 0, EqEmfMod = 0;
-  PolarState Polar;
-};
-
-// Runs `body(i, n)` for the real counter i = 1, 2, ... while i <= BranchCount;
-// n is i rounded to index the tables. BranchCount has been checked to lie
-// below 11, so n never passes the tables.
-template <typename Body>
-void ForEachBranch(const EquivalentBranchState& s, Body body) {
-  for (float i = 1; i <= s.BranchCount; i = Store(Ext(i) + 1)) body(i, ToWhole(i));
-}
 
 void Heading(Console& con) {
   con.ClearScreen();
@@ -174,29 +152,47 @@ void Compute(EquivalentBranchState& s, const Constants& k) {
   RectToPolar(s.Polar, k);
 }
 
-void AnswerScreen(Console& con, const EquivalentBranchState& s) {
+void AnswerScreen(Console& con, const EquivalentBranchState& s, const Constants& k) {
   con.ClearScreen();
   con.MoveCursor(8, 2);
   con.Line("                               О Т В Е Т ");
   con.Line();
   con.Line("   МОДУЛЬ КОМПЛЕКСА ЭКВИВАЛЕНТНОЙ ЭДС (НАПРЯЖЕНИЕ МЕЖДУ УЗЛАМИ <a> и <b>):");
-  con.PrintText("                             Eэ = ", false);
-  con.PrintPicture("####.###", s.EqEmfMod, false);
-  con.PrintText(" Вольт,", true);
-  con.PrintText("                 АРГУМЕНТ КОМПЛЕКСА ЭКВИВАЛЕНТНОЙ ЭДС: Aэ = ", false);
-  con.PrintPicture("####.##", s.Polar.PolarArgDeg, false);
-  con.PrintText(" Град.", true);
-  con.Result(EquivalentEmfResult(s.EqEmfRe, s.EqEmfIm, s.EqEmfMod, s.Polar.PolarArgDeg));
+  // The record writes Eэ as modulus and angle, which the screen shows on two
+  // rows; Zэ as Rэ + j Xэ, which it shows as Rэ and Xэ.
+  ResultRow emf;
+  emf.Label("                             Eэ = ")
+      .Picture(RowPart::Exponential, "####.###", s.EqEmfMod)
+      .Layout(" Вольт,")
+      .LineEnd()
+      .Text(RowPart::Exponential, " e^j")
+      .InRecordOnly()
+      .Layout("                 АРГУМЕНТ КОМПЛЕКСА ЭКВИВАЛЕНТНОЙ ЭДС: Aэ = ")
+      .Picture(RowPart::Exponential, "####.##", s.Polar.PolarArgDeg)
+      .Layout(" Град.");
+  PrintAndHand(con, emf,
+               ComplexResult(7, s.EqEmfRe, s.EqEmfIm, s.EqEmfMod, s.Polar.PolarArgDeg));
+  if (con.StepsWanted()) con.Steps(EquivalentEmfSteps(s, k));
   con.Line();
   con.Line("                 (эдс Eэ направлена от узла <b>  к  узлу <a>)");
   con.BlankLines(2);
-  con.PrintText("                ЭКВИВАЛЕНТНОЕ АКТИВНОЕ СОПРОТИВЛЕНИЕ:  Rэ = ", false);
-  con.PrintPicture("#####.###", s.EqR, false);
-  con.PrintText(" Ом,", true);
-  con.PrintText("               ЭКВИВАЛЕНТНОЕ РЕАКТИВНОЕ СОПРОТИВЛЕНИЕ: Xэ = ", false);
-  con.PrintPicture("#####.###", s.EqX, false);
-  con.PrintText(" Ом.", true);
-  con.Result(EquivalentImpedanceResult(s.EqR, s.EqX));
+  const bool negative = s.EqX < 0;
+  ResultRow impedance;
+  impedance.Label("Zэ")
+      .InRecordOnly()
+      .Layout("                ЭКВИВАЛЕНТНОЕ АКТИВНОЕ СОПРОТИВЛЕНИЕ:  Rэ = ")
+      .Picture(RowPart::Algebraic, "#####.###", s.EqR)
+      .Layout(" Ом,")
+      .LineEnd()
+      .Text(RowPart::Algebraic, negative ? " - j " : " + j ")
+      .InRecordOnly()
+      .Layout("               ЭКВИВАЛЕНТНОЕ РЕАКТИВНОЕ СОПРОТИВЛЕНИЕ: Xэ = ")
+      .Picture(RowPart::Layout, "#####.###", s.EqX)
+      .Picture(RowPart::Algebraic, "#####.###", negative ? std::fabs(s.EqX) : s.EqX)
+      .InRecordOnly()
+      .Layout(" Ом.");
+  PrintAndHand(con, impedance, PartsResult(7, s.EqR, s.EqX));
+  if (con.StepsWanted()) con.Steps(EquivalentImpedanceSteps(s));
   con.BlankLines(2);
 }
 
@@ -226,7 +222,7 @@ void EquivalentBranchDialogWith(Console& con, const Constants& k,
   InputCurrentSources(con, s, k);
   InputImpedances(con, s);
   Compute(s, k);
-  AnswerScreen(con, s);
+  AnswerScreen(con, s, k);
   FinishRun(con);
 }
 

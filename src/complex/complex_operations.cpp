@@ -10,12 +10,8 @@ constexpr std::string_view kComplexOpsMenu[] = {
     "           умножение и деление комплексных чисел)           - КОД = 1",
 };
 
-[[noreturn]] void EnterComplexOps(Console& con, const OperationContext& context) {
-  ComplexOpsDialog(con, context.k);
-}
-
 }  // namespace
 
-constinit const Operation kComplexOpsOperation{1, kComplexOpsMenu, EnterComplexOps};
+constinit const Operation kComplexOpsOperation{1, kComplexOpsMenu, EnterDialog<ComplexOpsDialog>};
 
 }  // namespace toecalc

@@ -15,6 +15,7 @@ struct ComplexOpsState {
   float FormCode2 = 0;
   float Z = 0;  // code 1: modulus and argument (degrees, then radians)
   float A = 0;
+  float ATyped = 0;  // A as typed, in degrees (for the steps)
   float X1 = 0, Y1 = 0;  // the two numbers, rectangular
   float X2 = 0, Y2 = 0;
   float M1 = 0, A1 = 0;  // as typed in exponential form, degrees

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "complex/complex_ops.h"
+#include "complex/complex_steps.h"
 #include "complex/show_complex_result.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
@@ -155,6 +156,7 @@ float ContinuePrompt(Console& con) {
 }  // namespace
 
 void ExponentialToAlgebraic(ComplexOpsState& s, const Constants& k) {
+  s.ATyped = s.A;
   s.A = Store(Ext(ReduceDegrees(s.A)) * k.DEG);
   s.Polar.RectRe = Store(Cos(s.A) * s.Z);
   s.Polar.RectIm = Store(Sin(s.A) * s.Z);
@@ -209,8 +211,9 @@ void ComplexOpsDialog(Console& con, const Constants& k) {
       clear = false;
       continue;
     }
-    ShowComplexResult(con, s.Polar, k);
-    HandComplexOpsResults(con, s);
+    const ResultRecord f = ShowComplexResult(con, s.Polar, k);
+    HandComplexOpsResults(con, s, f);
+    if (con.StepsWanted()) con.Steps(ComplexOpsSteps(s, k));
     s.ContCode = ContinuePrompt(con);
     if (std::fabs(s.ContCode) != 0) FinishRun(con);
   }

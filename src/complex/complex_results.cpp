@@ -1,44 +1,21 @@
 #include "complex/complex_results.h"
 
-#include <cmath>
-
 namespace toecalc {
 
 namespace {
 constexpr int kOperation = 1;
-constexpr const char* kE = "##.#####^^^^";
-constexpr const char* kAngle = "####.###";
 }  // namespace
 
-ResultRecord ComplexOpsResult(const PolarState& s) {
-  const float x = s.RectRe;
-  const float y = s.RectIm;
-  ResultRecord r = ComplexResult(kOperation, "F", x, y, s.PolarMod, s.PolarArgDeg);
-  if (x == 0 && y >= 0) {
-    const bool zero = s.PolarHypot == 0;
-    r.angle_deg = zero ? 0.0f : 90.0f;
-    r.algebraic = ResultText().Text("j ").Picture(kE, y).Trimmed();
-    r.exponential = ResultText().Picture(kE, y).Text(zero ? " e^j0" : " e^j 90").Trimmed();
-    return r;
-  }
-  if (x == 0) {
-    r.angle_deg = -90.0f;
-    r.algebraic = ResultText().Text("- j ").Picture(kE, std::fabs(y)).Trimmed();
-    r.exponential = ResultText().Picture(kE, s.PolarMod).Text("  e^-j 90 ").Trimmed();
-    return r;
-  }
-  // The screen's ties: with X > 0 a zero Y takes the minus form, with X < 0
-  // the plus form.
-  const bool plus = x > 0 ? y > 0 : y >= 0;
-  r.algebraic = AlgebraicText(kE, x, plus ? " + j " : " - j ", std::fabs(y));
-  r.exponential =
-      ResultText().Picture(kE, s.PolarMod).Text(" e^j").Picture(kAngle, s.PolarArgDeg).Trimmed();
+ResultRecord ComplexOpsNumbers(const PolarState& s) {
+  ResultRecord r = ComplexResult(kOperation, s.RectRe, s.RectIm, s.PolarMod, s.PolarArgDeg);
+  if (s.RectRe == 0 && s.RectIm >= 0 && s.PolarHypot == 0) r.angle_deg = 0.0f;
   return r;
 }
 
 ResultRecord ComplexOperand(std::string quantity, float form_code, float re, float im,
                             float modulus, float angle_deg) {
-  ResultRecord r = PartsResult(kOperation, std::move(quantity), re, im);
+  ResultRecord r = PartsResult(kOperation, re, im);
+  r.quantity = std::move(quantity);
   r.operand = true;
   if (form_code == 2) {
     r.modulus = modulus;
@@ -47,12 +24,12 @@ ResultRecord ComplexOperand(std::string quantity, float form_code, float re, flo
   return r;
 }
 
-void HandComplexOpsResults(Console& con, const ComplexOpsState& s) {
+void HandComplexOpsResults(Console& con, const ComplexOpsState& s, const ResultRecord& f) {
   if (s.SubCode > 2) {
     con.Result(ComplexOperand("Z1", s.FormCode1, s.X1, s.Y1, s.M1, s.A1));
     con.Result(ComplexOperand("Z2", s.FormCode2, s.X2, s.Y2, s.M2, s.A2));
   }
-  con.Result(ComplexOpsResult(s.Polar));
+  con.Result(f);
 }
 
 }  // namespace toecalc

@@ -21,6 +21,7 @@ void RectToPolar(PolarState& s, const Constants& k) {
     }
   } else {
     s.PolarArg = Store(Atan(std::fabs(im / re)));
+    s.PolarRef = s.PolarArg;
     s.PolarMod = s.PolarHypot;
     if (s.RectRe > 0 && s.RectIm < 0) {
       s.PolarArg = -s.PolarArg;

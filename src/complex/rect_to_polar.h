@@ -16,6 +16,9 @@ struct PolarState {
   float PolarMod = 0;
   float PolarArg = 0;     // radians
   float PolarArgDeg = 0;  // degrees
+  // The arctangent of |RectIm / RectRe| before the quadrant rule, for the
+  // steps: radians in RectToPolar, degrees in operation 1's own conversion.
+  float PolarRef = 0;
 };
 
 void RectToPolar(PolarState& s, const Constants& k);

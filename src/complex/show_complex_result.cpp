@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "console/result_row.h"
 #include "numbers/arith.h"
 
 namespace toecalc {
@@ -11,22 +12,49 @@ namespace {
 constexpr const char* kE = "##.#####^^^^";
 constexpr const char* kAngle = "####.###";
 
-// One row of the general case: X, the sign of Y as text, |Y|, the modulus and
-// the angle.
-void GeneralRow(Console& con, const PolarState& s, bool plus) {
-  con.PrintText("               F = ", false);
-  con.PrintPicture(kE, s.RectRe, false);
-  con.PrintText(plus ? " + j " : " - j ", false);
-  con.PrintPicture(kE, std::fabs(s.RectIm), false);
-  con.PrintText("  =  ", false);
-  con.PrintPicture(kE, s.PolarMod, false);
-  con.PrintText(" e^j", false);
-  con.PrintPicture(kAngle, s.PolarArgDeg, true);
+// The general case: X, the sign of Y as text, |Y|, the modulus and the angle.
+ResultRow GeneralRow(const PolarState& s, bool plus) {
+  ResultRow row;
+  row.Label("               F = ")
+      .Picture(RowPart::Algebraic, kE, s.RectRe)
+      .Text(RowPart::Algebraic, plus ? " + j " : " - j ")
+      .Picture(RowPart::Algebraic, kE, std::fabs(s.RectIm))
+      .Layout("  =  ")
+      .Picture(RowPart::Exponential, kE, s.PolarMod)
+      .Text(RowPart::Exponential, " e^j")
+      .Picture(RowPart::Exponential, kAngle, s.PolarArgDeg);
+  return row;
+}
+
+// The imaginary axis: the angle is written as text, a positive number twice.
+ResultRow AxisRow(const PolarState& s) {
+  ResultRow row;
+  row.Label("               F = ");
+  if (s.RectIm >= 0) {
+    row.Joined(RowPart::Algebraic, "j ")
+        .Picture(RowPart::Algebraic, kE, s.RectIm)
+        .Layout(" = ")
+        .Picture(RowPart::Exponential, kE, s.RectIm)
+        .Text(RowPart::Exponential, s.PolarHypot != 0 ? " e^j 90" : " e^j0");
+  } else {
+    row.Joined(RowPart::Algebraic, "- j ")
+        .Picture(RowPart::Algebraic, kE, std::fabs(s.RectIm))
+        .Layout("  =  ")
+        .Picture(RowPart::Exponential, kE, s.PolarMod)
+        .Text(RowPart::Exponential, "  e^-j 90 ");
+  }
+  return row;
+}
+
+ResultRecord ShowRow(Console& con, const ResultRow& row, const PolarState& s) {
+  con.SpaceLine();
+  row.Print(con);
+  return row.Record(ComplexOpsNumbers(s));
 }
 
 }  // namespace
 
-void ShowComplexResult(Console& con, PolarState& s, const Constants& k) {
+ResultRecord ShowComplexResult(Console& con, PolarState& s, const Constants& k) {
   con.ClearScreen();
   con.BlankLines(3);
   con.Line("                           Р Е З У Л Ь Т А Т  В Ы Ч И С Л Е Н И Й");
@@ -36,27 +64,9 @@ void ShowComplexResult(Console& con, PolarState& s, const Constants& k) {
   s.PolarHypot = Store(Sqrt(Ext(x) * x + Ext(y) * y));
 
   if (x == 0) {
-    // The imaginary axis: the angle is written as text, the number twice.
-    if (y >= 0) {
-      s.PolarMod = y;
-      s.PolarArgDeg = 90;
-      con.SpaceLine();
-      con.PrintText("               F = j ", false);
-      con.PrintPicture(kE, y, false);
-      con.PrintText(" = ", false);
-      con.PrintPicture(kE, y, false);
-      con.PrintText(s.PolarHypot != 0 ? " e^j 90" : " e^j0", true);
-    } else {
-      s.PolarMod = std::fabs(y);
-      s.PolarArgDeg = -90;
-      con.SpaceLine();
-      con.PrintText("               F = - j ", false);
-      con.PrintPicture(kE, std::fabs(y), false);
-      con.PrintText("  =  ", false);
-      con.PrintPicture(kE, s.PolarMod, false);
-      con.PrintText("  e^-j 90 ", true);
-    }
-    return;
+    s.PolarMod = y >= 0 ? y : std::fabs(y);  // -0 stays -0
+    s.PolarArgDeg = y >= 0 ? 90 : -90;
+    return ShowRow(con, AxisRow(s), s);
   }
 
   // Reference angle in degrees: quotient, arctangent and division carried in
@@ -64,6 +74,7 @@ void ShowComplexResult(Console& con, PolarState& s, const Constants& k) {
   // then stored again.
   const float a = Store(Div(Atan(std::fabs(Ext(y) / x)), k.DEG));
   s.PolarArgDeg = a;
+  s.PolarRef = a;
   s.PolarMod = s.PolarHypot;
   bool plus;
   if (x > 0) {
@@ -76,8 +87,7 @@ void ShowComplexResult(Console& con, PolarState& s, const Constants& k) {
     plus = false;  // third quadrant: 180 to 270, never negative
     s.PolarArgDeg = ShownDegrees(Store(Ext(a) + 180));
   }
-  con.SpaceLine();
-  GeneralRow(con, s, plus);
+  return ShowRow(con, GeneralRow(s, plus), s);
 }
 
 }  // namespace toecalc

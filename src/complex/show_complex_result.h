@@ -13,7 +13,8 @@ namespace toecalc {
 
 // Clears the screen and shows RectRe + j RectIm in algebraic and exponential
 // form. Reads RectRe and RectIm; writes PolarHypot, PolarMod and PolarArgDeg
-// (PolarArg is left alone).
-void ShowComplexResult(Console& con, PolarState& s, const Constants& k);
+// (PolarArg is left alone). Returns the record of F, for the console once
+// the operands are handed.
+ResultRecord ShowComplexResult(Console& con, PolarState& s, const Constants& k);
 
 }  // namespace toecalc

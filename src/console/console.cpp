@@ -77,6 +77,11 @@ void Console::Result(const ResultRecord& record) {
   if (results_ != nullptr) results_->Add(record);
 }
 
+void Console::Steps(const StepGroup& group) {
+  if (frontend_.TakesSteps()) frontend_.ShowSteps(group);
+  if (steps_ != nullptr) steps_->Add(group);
+}
+
 void Console::EndProgram() { throw ProgramEnd{0}; }
 
 void Console::ReportFault(const Fault& fault) {

@@ -9,6 +9,7 @@
 #include "console/frontend.h"
 #include "console/result_record.h"
 #include "console/screen.h"
+#include "console/steps.h"
 
 namespace toecalc {
 
@@ -41,6 +42,13 @@ class Console {
   void Result(const ResultRecord& record);
   void SetResultSink(ResultSink* sink) { results_ = sink; }
 
+  // The steps behind a result, handed just after it: to the front end and
+  // the sink of steps, if any. A dialog asks StepsWanted() first, so that
+  // nobody pays for steps that nobody reads.
+  bool StepsWanted() const { return steps_ != nullptr || frontend_.TakesSteps(); }
+  void Steps(const StepGroup& group);
+  void SetStepSink(StepSink* sink) { steps_ = sink; }
+
   // Shorthands used by every dialog.
   void Line(std::string_view text = {}) { PrintText(text, true); }
   void BlankLines(int count);
@@ -71,6 +79,7 @@ class Console {
   std::u32string item_;
   std::u32string prompt_;
   ResultSink* results_ = nullptr;
+  StepSink* steps_ = nullptr;
 };
 
 }  // namespace toecalc

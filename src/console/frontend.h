@@ -5,6 +5,7 @@
 
 #include "console/result_record.h"
 #include "console/screen.h"
+#include "console/steps.h"
 
 namespace toecalc {
 
@@ -17,11 +18,12 @@ struct InputEnded {};   // stream mode: input ran out while the program waited
 struct InputFailed {    // stream mode: standard input could not be read
   int error;            // errno of the failed read
 };
-struct SignalEnd {      // SIGINT, SIGTERM, SIGHUP or SIGQUIT asked the run to end
+struct SignalEnd {      // an ending signal (SIGTERM, SIGHUP, ...) asked the run to end
   int signal;
 };
-struct OutputFailed {   // the transcript or the screen could not be written
+struct OutputFailed {   // the screen's transcript, the transcript or the results file
   int error;            // errno of the failed write
+  std::string output;   // which, as the message names it: "протокола session.txt"
 };
 
 class Frontend {
@@ -60,6 +62,10 @@ class Frontend {
 
   // A result the dialog has just shown (the page draws and lists it).
   virtual void ShowResult(const ResultRecord& /*record*/) {}
+
+  // The steps behind a result, for a front end that shows them (the page).
+  virtual bool TakesSteps() const { return false; }
+  virtual void ShowSteps(const StepGroup& /*group*/) {}
 
  protected:
   Screen* screen_ = nullptr;

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace toecalc {
 
@@ -21,11 +20,11 @@ struct ResultRecord {
   bool operand = false;
 };
 
-// A result with its real and imaginary part (modulus and angle left to set).
-ResultRecord PartsResult(int operation, std::string quantity, float re, float im);
-// A complex result with all four singles.
-ResultRecord ComplexResult(int operation, std::string quantity, float re, float im,
-                           float modulus, float angle_deg);
+// The numbers of a result (its quantity and texts come from its row, see
+// console/result_row.h): with its real and imaginary part ...
+ResultRecord PartsResult(int operation, float re, float im);
+// ... and with all four singles.
+ResultRecord ComplexResult(int operation, float re, float im, float modulus, float angle_deg);
 
 // Where the console passes results besides the front end (the --results file).
 class ResultSink {
@@ -33,26 +32,5 @@ class ResultSink {
   virtual ~ResultSink() = default;
   virtual void Add(const ResultRecord& record) = 0;
 };
-
-// A result's text, built from the same pieces and format calls as the screen
-// row that shows it.
-class ResultText {
- public:
-  ResultText& Text(std::string_view text);
-  ResultText& Picture(std::string_view picture, float value);  // as PrintPicture
-  ResultText& Free(float value);                               // as PrintFree
-
-  std::string Trimmed() const;  // without the blanks at either end
-  std::string Name() const;     // without any blank: "X( 3 )" -> "X(3)"
-
- private:
-  std::string text_;
-};
-
-// "re + j im" as a result row writes it, trimmed: the real part, `joiner`
-// (the row's own " + j ", " - j", ...) and the number the row shows after
-// it, all under `picture`.
-std::string AlgebraicText(std::string_view picture, float re, std::string_view joiner,
-                          float im_shown);
 
 }  // namespace toecalc

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "console/json_text.h"
+
 namespace toecalc {
 
 namespace {
@@ -26,26 +28,6 @@ std::string CsvField(std::string_view text) {
     field += c;
   }
   return field + '"';
-}
-
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;  // UTF-8 passes as it is
-    }
-  }
-  return out + '"';
 }
 
 }  // namespace

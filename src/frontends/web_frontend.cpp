@@ -6,12 +6,10 @@
 #include <cstddef>
 
 #include "console/results_csv.h"
+#include "console/steps_markdown.h"
 
 namespace toecalc {
 namespace {
-
-// Keys cross from the page as one number: kind * 0x110000 + character.
-constexpr int kKeyBase = 0x110000;
 
 // The longest the program computes before the page gets its turn.
 constexpr double kTurnMs = 50;
@@ -53,6 +51,18 @@ EM_JS(void, toecalc_page_beep, (), { Module['toecalcPage'].beep(); });
 EM_JS(void, toecalc_page_result, (const char* json), {
   var page = Module['toecalcPage'];
   if (page && page.result) page.result(UTF8ToString(json));
+});
+
+// The steps behind a result as JSON text (console/steps_markdown.h), for the
+// panel of the worked solution; asked first, so that a page without one
+// costs the program nothing.
+EM_JS(int, toecalc_page_takes_steps, (), {
+  var page = Module['toecalcPage'];
+  return page && page.step ? 1 : 0;
+});
+
+EM_JS(void, toecalc_page_steps, (const char* json), {
+  Module['toecalcPage'].step(UTF8ToString(json));
 });
 
 // kind 0: a typed line; 1: keys read without echo (never shown or kept
@@ -119,10 +129,10 @@ Key WebFrontend::NextKey() {
     turn_ms_ = emscripten_get_now();
   }
   Key key;
-  const int kind = code / kKeyBase;
+  const int kind = code / kPageKeyBase;
   key.kind = kind >= 0 && kind <= static_cast<int>(KeyKind::kOther) ? static_cast<KeyKind>(kind)
                                                                    : KeyKind::kOther;
-  key.ch = static_cast<char32_t>(code % kKeyBase);
+  key.ch = static_cast<char32_t>(code % kPageKeyBase);
   return key;
 }
 
@@ -130,6 +140,12 @@ void WebFrontend::Beep() { toecalc_page_beep(); }
 
 void WebFrontend::ShowResult(const ResultRecord& record) {
   toecalc_page_result(ResultJson(record).c_str());
+}
+
+bool WebFrontend::TakesSteps() const { return toecalc_page_takes_steps() != 0; }
+
+void WebFrontend::ShowSteps(const StepGroup& group) {
+  toecalc_page_steps(StepsJson(group).c_str());
 }
 
 void WebFrontend::Busy() {

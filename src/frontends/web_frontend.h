@@ -1,6 +1,6 @@
 // The page's front end (WebAssembly build): keys come from the page into the
 // line editor, the screen model is drawn into the page. The page side is
-// web/page.js; waiting for a key suspends the program (Asyncify) and gives
+// web/program.js; waiting for a key suspends the program (Asyncify) and gives
 // the browser back its event loop.
 #pragma once
 
@@ -9,6 +9,10 @@
 #include "frontends/key_frontend.h"
 
 namespace toecalc {
+
+// Keys cross from the page as one number: kind * kPageKeyBase + character
+// (the page reads this constant from here, web/make_constants.js).
+inline constexpr int kPageKeyBase = 0x110000;
 
 // True inside the page; false under Node.js, where the same build runs in
 // stream mode.
@@ -28,6 +32,8 @@ class WebFrontend final : public KeyFrontend {
   std::u32string ReadKeys(int n) override;
   // Hands the record to the page as JSON, when the page takes results.
   void ShowResult(const ResultRecord& record) override;
+  bool TakesSteps() const override;
+  void ShowSteps(const StepGroup& group) override;
 
   // Tells the page that the run is over, with its exit status, after
   // drawing the last screen. The page's run ends here rather than through

@@ -8,7 +8,6 @@
 #include <functional>
 #include <vector>
 
-#include "linsys/linsys_results.h"
 #include "numbers/arith.h"
 
 namespace toecalc {

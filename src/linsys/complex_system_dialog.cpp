@@ -3,6 +3,7 @@
 // listed in both forms.
 #include <cmath>
 
+#include "console/result_row.h"
 #include "numbers/arith.h"
 #include "linsys/complex_system.h"
 #include "linsys/equation_count.h"
@@ -148,59 +149,85 @@ void ReadExponential(Console& con, ComplexSystem& s, const Constants& k_) {
   }
 }
 
-void Value(Console& con, float v) { con.PrintPicture(kValuePicture, v, false); }
+// The minus form of the fourth quadrant writes the reference angle itself,
+// which (P is not pi) can reach 90: meaning -90 degrees or less. Such an
+// angle is written in the plus form instead, as 360 minus it, so that every
+// angle shown lies in (-90, 270].
+float ShownAngle(float re, float im, float angle_deg) {
+  const bool minus_form = re > 0 && im < 0;
+  return minus_form && angle_deg >= 90 ? Store(360 - Ext(angle_deg)) : angle_deg;
+}
+
+// A turned angle is at least 269.99994; the minus form's at most 90.00006.
+std::string_view FourthQuadrantLead(float angle_deg) {
+  return angle_deg > 180 ? t::kPolarJSpaced : t::kPolarMinusJ;
+}
+
+ResultRow Unknown(std::string_view label, int i) {
+  ResultRow row;
+  row.Label(label).Free(RowPart::Label, static_cast<float>(i)).Label(t::kCloseSpacedEq);
+  return row;
+}
+
+// X(i) on the imaginary axis: the angle is written as text.
+void ShowAxisSolution(Console& con, const ComplexSystem& s, int i) {
+  const float im = s.D[i];
+  const float mod = s.SolMod[i];
+  ResultRow row = Unknown(t::kLabelNarrow, i);
+  row.Joined(RowPart::Algebraic, im >= 0 ? t::kJ : t::kMinusJNarrow)
+      .Picture(RowPart::Algebraic, kValuePicture, std::fabs(im))
+      .Layout(t::kEquals)
+      .Picture(RowPart::Exponential, kValuePicture, mod)
+      .Text(RowPart::Exponential, im >= 0 ? t::kPolar90 : t::kPolarMinus90);
+  con.SpaceLine();
+  PrintAndHand(con, row, ComplexResult(3, s.C[i], im, mod, im >= 0 ? 90.0f : -90.0f));
+}
 
 // Two rows per unknown; the layout depends on the quadrant of X(i).
 void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
   const float re = s.C[i];
   const float im = s.D[i];
   const float mod = s.SolMod[i];
-  if (re != 0) s.SolArgDeg = Store(Div(Atan(std::fabs(Div(im, re))), k_.DEG));
-  const auto label = [&](std::string_view text) {
-    con.PrintText(text, false);
-    con.PrintFree(static_cast<float>(i), false);
-  };
   if (re == 0) {
-    con.SpaceLine();
-    label(t::kLabelNarrow);
-    con.PrintText(im >= 0 ? t::kCaseJ : t::kCaseMinusJ, false);
-    Value(con, std::fabs(im));
-    con.PrintText(t::kEquals, false);
-    Value(con, mod);
-    con.PrintText(im >= 0 ? t::kPolar90 : t::kPolarMinus90, true);
+    ShowAxisSolution(con, s, i);
     return;
   }
+  s.SolArgDeg = Store(Div(Atan(std::fabs(Div(im, re))), k_.DEG));
   float angle = s.SolArgDeg = ShownAngle(re, im, s.SolArgDeg);
+  std::string_view label;
   std::string_view before_angle;
   if (re > 0 && im < 0) {
     con.Line();
-    label(t::kLabelNarrow);
+    label = t::kLabelNarrow;
     before_angle = FourthQuadrantLead(angle);
   } else if (re > 0) {
     con.SpaceLine();
-    label(t::kLabelWide);
+    label = t::kLabelWide;
     before_angle = t::kPolarJ;
   } else if (im < 0) {
     con.SpaceLine();
-    label(t::kLabelWide);
+    label = t::kLabelWide;
     s.SolArgDeg = ShownDegrees(Store(Ext(s.SolArgDeg) + 180));
     angle = s.SolArgDeg;
     before_angle = t::kPolarJSpaced;
   } else {
     con.SpaceLine();
-    label(t::kLabelNarrow);
+    label = t::kLabelNarrow;
     s.SolArgDeg = Store(180 - Ext(s.SolArgDeg));
     angle = s.SolArgDeg;
     before_angle = t::kPolarJ;
   }
-  con.PrintText(t::kCloseSpacedEq, false);
-  Value(con, re);
-  con.PrintText(im < 0 ? t::kMinusJ : t::kPlusJ, false);
-  Value(con, std::fabs(im));
-  con.PrintText(t::kEquals, false);
-  Value(con, mod);
-  con.PrintText(before_angle, false);
-  con.PrintPicture(kAnglePicture, angle, true);
+  ResultRow row = Unknown(label, i);
+  row.Picture(RowPart::Algebraic, kValuePicture, re)
+      .Text(RowPart::Algebraic, im < 0 ? t::kMinusJ : t::kPlusJ)
+      .Picture(RowPart::Algebraic, kValuePicture, std::fabs(im))
+      .Layout(t::kEquals)
+      .Picture(RowPart::Exponential, kValuePicture, mod)
+      .Text(RowPart::Exponential, before_angle)
+      .Picture(RowPart::Exponential, kAnglePicture, angle);
+  // "e ^-j" and the magnitude mean the signed angle, which the record holds.
+  const float signed_angle = before_angle == t::kPolarMinusJ ? -angle : angle;
+  PrintAndHand(con, row, ComplexResult(3, re, im, mod, signed_angle));
 }
 
 }  // namespace
@@ -226,10 +253,7 @@ void ComplexSystemDialog(Console& con, const Constants& k) {
     con.Line(t::kUnsolvable);
     FinishRun(con);
   }
-  for (int i = 1; i <= s.R; ++i) {
-    ShowSolution(con, s, i, k);
-    con.Result(ComplexSystemResult(i, s.C[i], s.D[i], s.SolMod[i], s.SolArgDeg));
-  }
+  for (int i = 1; i <= s.R; ++i) ShowSolution(con, s, i, k);
   con.BlankLines(3);
   FinishRun(con);
 }

@@ -41,10 +41,10 @@ inline constexpr std::string_view kExpRightHeading = "              КОМПЛЕ
 inline constexpr std::string_view kPromptE = "                 Модуль комплекса :  E(";
 inline constexpr std::string_view kResultTitle = "                    Р Е З У Л Ь Т А Т   РЕШЕНИЯ СИСТЕМЫ УРАВНЕНИЙ ";
 inline constexpr std::string_view kLabelNarrow = "           X(";
-inline constexpr std::string_view kCaseJ = ") = j";
+inline constexpr std::string_view kJ = "j";
 inline constexpr std::string_view kEquals = " = ";
 inline constexpr std::string_view kPolar90 = " e^j90";
-inline constexpr std::string_view kCaseMinusJ = ") = - j";
+inline constexpr std::string_view kMinusJNarrow = "- j";
 inline constexpr std::string_view kPolarMinus90 = " e^-j90";
 inline constexpr std::string_view kMinusJ = " - j";
 inline constexpr std::string_view kPolarMinusJ = "e ^-j";

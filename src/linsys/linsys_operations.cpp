@@ -14,17 +14,11 @@ constexpr std::string_view kComplexSystemMenu[] = {
     "                       коэффициентами                       - КОД = 3",
 };
 
-[[noreturn]] void EnterRealSystem(Console& con, const OperationContext& context) {
-  RealSystemDialog(con, context.k);
-}
-
-[[noreturn]] void EnterComplexSystem(Console& con, const OperationContext& context) {
-  ComplexSystemDialog(con, context.k);
-}
-
 }  // namespace
 
-constinit const Operation kRealSystemOperation{2, kRealSystemMenu, EnterRealSystem};
-constinit const Operation kComplexSystemOperation{3, kComplexSystemMenu, EnterComplexSystem};
+constinit const Operation kRealSystemOperation{2, kRealSystemMenu,
+                                               EnterDialog<RealSystemDialog>};
+constinit const Operation kComplexSystemOperation{3, kComplexSystemMenu,
+                                                  EnterDialog<ComplexSystemDialog>};
 
 }  // namespace toecalc

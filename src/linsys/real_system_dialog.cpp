@@ -2,9 +2,9 @@
 // equation by equation, solved by plane rotations and back substitution.
 #include <cmath>
 
+#include "console/result_row.h"
 #include "numbers/arith.h"
 #include "linsys/equation_count.h"
-#include "linsys/linsys_results.h"
 #include "linsys/real_system.h"
 #include "shell/finish_run.h"
 #include "linsys/linsys_operations.h"
@@ -85,11 +85,16 @@ void ShowResults(Console& con, const RealSystemState& s) {
   con.Line(kResultHeading);
   con.Line();
   for (int i = 1; i <= s.R; ++i) {
-    con.PrintText(kLabelX, false);
-    con.PrintFree(static_cast<float>(i), false);
-    con.PrintText(")  =  ", false);
-    con.PrintPicture(kResultPicture, s.At(0, i), true);
-    con.Result(RealSystemResult(i, s.At(0, i)));
+    const float x = s.At(0, i);
+    ResultRow row;
+    row.Label(kLabelX)
+        .Free(RowPart::Label, static_cast<float>(i))
+        .Label(")  =  ")
+        .Picture(RowPart::Algebraic, kResultPicture, x);
+    ResultRecord numbers;  // a real result: no imaginary part
+    numbers.operation = 2;
+    numbers.re = x;
+    PrintAndHand(con, row, numbers);
     con.Line();
   }
   con.BlankLines(2);

@@ -28,4 +28,10 @@ struct Operation {
   void (*enter)(Console& con, const OperationContext& context);
 };
 
+// The entry of an operation whose dialog needs P and DEG only.
+template <void (*Dialog)(Console&, const Constants&)>
+void EnterDialog(Console& con, const OperationContext& context) {
+  Dialog(con, context.k);
+}
+
 }  // namespace toecalc

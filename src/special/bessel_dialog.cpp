@@ -4,7 +4,7 @@
 #include "shell/finish_run.h"
 #include "special/special_operations.h"
 #include "special/bessel.h"
-#include "special/special_results.h"
+#include "console/result_row.h"
 
 namespace toecalc {
 namespace {
@@ -21,6 +21,24 @@ constexpr const char* kAPrompt = "                  УГОЛ АРГУМЕНТА 
 constexpr const char* kRePrompt = "                  ВЕЩЕСТВЕННАЯ ЧАСТЬ АРГУМЕНТА  Re(Z) = ";
 constexpr const char* kImPrompt = "                       МНИМАЯ ЧАСТЬ АРГУМЕНТА  Im(Z)  = ";
 constexpr const char* kResultTitle = "                       Р Е З У Л Ь Т А Т   В Ы Ч И С Л Е Н И Й ";
+
+// J(n) in the free format; a zero imaginary part takes the minus form.
+void ShowBesselResult(Console& con, const BesselState& s) {
+  const bool plus = s.JIm > 0;
+  ResultRow row;
+  if (!plus) con.SpaceLine();
+  row.Label(plus ? "              J(" : "             J(")
+      .Free(RowPart::Label, s.n)
+      .Label(") = ")
+      .Free(RowPart::Exponential, s.JMod)
+      .Text(RowPart::Exponential, plus ? " e ^j " : " e ^ j ")
+      .Free(RowPart::Exponential, s.JArgDeg)
+      .Layout(plus ? "  = " : " = ")
+      .Free(RowPart::Algebraic, s.JRe)
+      .Text(RowPart::Algebraic, plus ? " + j " : " - j ")
+      .Free(RowPart::Algebraic, plus ? s.JIm : std::fabs(s.JIm));
+  PrintAndHand(con, row, ComplexResult(5, s.JRe, s.JIm, s.JMod, s.JArgDeg));
+}
 
 }  // namespace
 
@@ -59,31 +77,7 @@ void BesselDialog(Console& con, const Constants& k) {
   con.BlankLines(4);
   con.Line(kResultTitle);
   con.BlankLines(3);
-  if (s.JIm > 0) {
-    con.PrintText("              J(", false);
-    con.PrintFree(s.n, false);
-    con.PrintText(") = ", false);
-    con.PrintFree(s.JMod, false);
-    con.PrintText(" e ^j ", false);
-    con.PrintFree(s.JArgDeg, false);
-    con.PrintText("  = ", false);
-    con.PrintFree(s.JRe, false);
-    con.PrintText(" + j ", false);
-    con.PrintFree(s.JIm, true);
-  } else {
-    con.SpaceLine();
-    con.PrintText("             J(", false);
-    con.PrintFree(s.n, false);
-    con.PrintText(") = ", false);
-    con.PrintFree(s.JMod, false);
-    con.PrintText(" e ^ j ", false);
-    con.PrintFree(s.JArgDeg, false);
-    con.PrintText(" = ", false);
-    con.PrintFree(s.JRe, false);
-    con.PrintText(" - j ", false);
-    con.PrintFree(std::fabs(s.JIm), true);
-  }
-  con.Result(BesselResultRecord(s));
+  ShowBesselResult(con, s);
   con.BlankLines(2);
   FinishRun(con);
 }

@@ -29,11 +29,13 @@ HyperbolicValues StoredMethod(float a, float b) {
   const float Sh2Re = Store(Ext(ExpPos) * CosB - Ext(ExpNeg) * CosB);
   const float Sh2Im = Store(Ext(ExpPos) * SinB + Ext(ExpNeg) * SinB);
   HyperbolicValues v;
+  v.work = {false, ExpPos, ExpNeg, CosB, SinB, Ch2Re, Ch2Im, Sh2Re, Sh2Im, 0};
   v.ShRe = Store(Ext(Sh2Re) / 2);
   v.ShIm = Store(Ext(Sh2Im) / 2);
   v.ChRe = Store(Ext(Ch2Re) / 2);
   v.ChIm = Store(Ext(Ch2Im) / 2);
   const float ThDen = Store(Ext(Ch2Re) * Ch2Re + Ext(Ch2Im) * Ch2Im);
+  v.work.ThDen = ThDen;
   v.ThRe = Store(Div(Ext(Sh2Re) * Ch2Re + Ext(Sh2Im) * Ch2Im, ThDen));
   v.ThIm = Store(Div(Ext(Sh2Im) * Ch2Re - Ext(Sh2Re) * Ch2Im, ThDen));
   return v;
@@ -77,15 +79,22 @@ HyperbolicValues CarefulMethod(float a, float b) {
   const Ext cos_b = Cos(b);
   const Ext sin_b = Sin(b);
   HyperbolicValues v;
+  v.work.careful = true;
+  v.work.sinh_a = h.sinh;
+  v.work.cosh_a = h.cosh;
+  v.work.cos_b = cos_b;
+  v.work.sin_b = sin_b;
   v.ShRe = Store(h.sinh * cos_b);
   v.ShIm = Store(h.cosh * sin_b);
   v.ChRe = Store(h.cosh * cos_b);
   v.ChIm = Store(h.sinh * sin_b);
   if (std::fabs(Ext(a)) > kThSaturates) {
+    v.work.th_saturated = true;
     v.ThRe = a > 0 ? 1.0f : -1.0f;
     v.ThIm = Store(4 * sin_b * cos_b * Exp(-2 * std::fabs(Ext(a))));
   } else {
     const Ext den = h.sinh * h.sinh + cos_b * cos_b;
+    v.work.th_den = den;
     v.ThRe = Store(Div(h.sinh * h.cosh, den));
     v.ThIm = Store(Div(sin_b * cos_b, den));
   }

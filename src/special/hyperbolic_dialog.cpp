@@ -1,11 +1,14 @@
 // Operation 4: sh, ch and th of a complex argument.
 #include <cmath>
 
-#include "special/special_results.h"
+#include "complex/rect_to_polar.h"
+#include "console/result_row.h"
 #include "numbers/arith.h"
 #include "shell/finish_run.h"
 #include "special/special_operations.h"
 #include "special/hyperbolic.h"
+#include "special/hyperbolic_state.h"
+#include "special/special_steps.h"
 
 namespace toecalc {
 namespace {
@@ -23,14 +26,6 @@ constexpr const char* kResultsTitle = "                       Р Е З У Л Ь 
 
 constexpr const char* kE = "##.#####^^^^";
 
-struct HyperbolicState {
-  float ArgFormCode = 0;
-  float ArgRe = 0, ArgIm = 0;
-  float ArgMod = 0, ArgPhiDeg = 0;
-  HyperbolicValues values;
-  PolarState polar;
-};
-
 // The layout of one result line. The sh line was laid out differently from
 // ch and th (narrower angle, other joiners); users know the screen as it is.
 struct LineLayout {
@@ -44,23 +39,21 @@ constexpr LineLayout kShLine{"         Sh(X) = ", "e ^ j ", " e ^ ", "####.##"};
 constexpr LineLayout kChLine{"         Ch(X) = ", " e ^ j", "e ^ ", "#####.##"};
 constexpr LineLayout kThLine{"         Th(X) = ", " e ^ j", "e ^ ", "#####.##"};
 
-void PrintResultLine(Console& con, const LineLayout& layout, const PolarState& p) {
-  con.SpaceLine();
-  con.PrintText(layout.label, false);
-  con.PrintPicture(kE, p.RectRe, false);
+// The row of one value after RectToPolar.
+void ShowResultLine(Console& con, const LineLayout& layout, const PolarState& p) {
   const bool plus = p.RectIm >= 0;
-  con.PrintText(plus ? " + j " : " - j ", false);
-  con.PrintPicture(kE, std::fabs(p.RectIm), false);
-  con.PrintText(" = ", false);
-  con.PrintPicture(kE, p.PolarMod, false);
-  if (plus) {
-    con.PrintText(layout.plus_joiner, false);
-    con.PrintPicture(layout.angle_picture, p.PolarArgDeg, true);
-  } else {
-    con.PrintText(layout.minus_joiner, false);
-    con.PrintPicture(layout.angle_picture, p.PolarArgDeg, false);
-    con.PrintText("j", true);
-  }
+  ResultRow row;
+  row.Label(layout.label)
+      .Picture(RowPart::Algebraic, kE, p.RectRe)
+      .Text(RowPart::Algebraic, plus ? " + j " : " - j ")
+      .Picture(RowPart::Algebraic, kE, std::fabs(p.RectIm))
+      .Layout(" = ")
+      .Picture(RowPart::Exponential, kE, p.PolarMod)
+      .Text(RowPart::Exponential, plus ? layout.plus_joiner : layout.minus_joiner)
+      .Picture(RowPart::Exponential, layout.angle_picture, p.PolarArgDeg);
+  if (!plus) row.Text(RowPart::Exponential, "j");
+  con.SpaceLine();
+  PrintAndHand(con, row, ComplexResult(4, p.RectRe, p.RectIm, p.PolarMod, p.PolarArgDeg));
 }
 
 void ReadArgument(Console& con, HyperbolicState& s, const Constants& k) {
@@ -112,17 +105,20 @@ void HyperbolicDialog(Console& con, const Constants& k) {
   con.BlankLines(3);
   con.Line(kResultsTitle);
   con.BlankLines(2);
-  PrintAndHand(con, kShLine, p, PrintResultLine);
+  ShowResultLine(con, kShLine, p);
+  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Sh, k));
 
   p.RectRe = s.values.ChRe;
   p.RectIm = s.values.ChIm;
   RectToPolar(p, k);
-  PrintAndHand(con, kChLine, p, PrintResultLine);
+  ShowResultLine(con, kChLine, p);
+  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Ch, k));
 
   p.RectRe = s.values.ThRe;
   p.RectIm = s.values.ThIm;
   RectToPolar(p, k);
-  PrintAndHand(con, kThLine, p, PrintResultLine);
+  ShowResultLine(con, kThLine, p);
+  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Th, k));
 
   con.BlankLines(3);
   FinishRun(con);

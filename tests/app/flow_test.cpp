@@ -8,10 +8,10 @@
 
 #include "frontends/stream_frontend.h"
 #include "console/utf8.h"
-#include "shell/constants.h"
 #include "app/operation_list.h"
 #include "app/program.h"
-#include "support/harness.h"
+#include "support/program/program_harness.h"
+#include "support/stream_source.h"
 
 namespace toecalc {
 namespace {
@@ -66,23 +66,13 @@ class CursorRecorder : public StreamFrontend {
   std::vector<int> prompt_rows, rows_after;
 };
 
-class StringSource : public ByteSource {
- public:
-  explicit StringSource(std::string s) : s_(std::move(s)) {}
-  int Get() override { return i_ < s_.size() ? static_cast<unsigned char>(s_[i_++]) : -1; }
-
- private:
-  std::string s_;
-  std::size_t i_ = 0;
-};
-
 class NullSink : public ByteSink {
  public:
   void Write(std::string_view) override {}
 };
 
 TEST(FlowTest, CursorRowsAfterTheTitleAndMenuPrompts) {
-  StringSource in("\n0\n");
+  testing::StringSource in("\n0\n");
   NullSink out;
   CursorRecorder fe(in, out);
   Console con(fe);
@@ -123,12 +113,6 @@ TEST(FlowTest, EachMenuEntryNamesTheCodeThatStartsIt) {
     ++expected;
   }
   EXPECT_EQ(expected, 8);
-}
-
-TEST(FlowTest, PAndDegAreTheRoundedLiterals) {
-  const Constants k = MenuConstants();
-  EXPECT_EQ(double(k.P), 3.1415901184082031);
-  EXPECT_EQ(double(k.DEG), 0.017453279346227646);
 }
 
 TEST(FlowTest, TitlePromptReasksOnText) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "circuits/circuits_operations.h"
-#include "support/harness.h"
+#include "support/dialog_harness.h"
 
 namespace toecalc {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "access/access_env.h"
 #include "circuits/equivalent_branch.h"
-#include "support/harness.h"
+#include "support/dialog_harness.h"
 
 namespace toecalc {
 namespace {

@@ -8,7 +8,7 @@
 #include "complex/complex_ops.h"
 #include "numbers/arith.h"
 #include "complex/complex_operations.h"
-#include "support/harness.h"
+#include "support/dialog_harness.h"
 
 namespace toecalc {
 namespace {

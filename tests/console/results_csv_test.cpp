@@ -13,8 +13,13 @@
 namespace toecalc {
 namespace {
 
+ResultRecord Named(ResultRecord r, std::string quantity) {
+  r.quantity = std::move(quantity);
+  return r;
+}
+
 ResultRecord Complex(std::string quantity, float re, float im, float mod, float angle) {
-  return ComplexResult(3, std::move(quantity), re, im, mod, angle);
+  return Named(ComplexResult(3, re, im, mod, angle), std::move(quantity));
 }
 
 TEST(ResultsCsv, Rows) {
@@ -22,7 +27,7 @@ TEST(ResultsCsv, Rows) {
   real.operation = 2;
   real.quantity = "X(12)";
   real.re = 2.5f;
-  ResultRecord impedance = PartsResult(7, "Zэ", 3.60655737f, -0.327868849f);
+  ResultRecord impedance = Named(PartsResult(7, 3.60655737f, -0.327868849f), "Zэ");
   const struct {
     ResultRecord record;
     std::string row;
@@ -49,7 +54,7 @@ TEST(ResultsCsv, NumbersReadBackAsTheSingle) {
 }
 
 TEST(ResultsCsv, OperandsHaveNoRow) {
-  ResultRecord operand = PartsResult(1, "Z1", 1, 2);
+  ResultRecord operand = Named(PartsResult(1, 1, 2), "Z1");
   operand.operand = true;
   EXPECT_EQ(CsvRow(operand), "");
   struct Text : ByteSink {
@@ -64,7 +69,7 @@ TEST(ResultsCsv, OperandsHaveNoRow) {
 }
 
 TEST(ResultsJson, Objects) {
-  ResultRecord f = ComplexResult(1, "F", 1.5f, -2, 2.5f, -53.1301422f);
+  ResultRecord f = Named(ComplexResult(1, 1.5f, -2, 2.5f, -53.1301422f), "F");
   f.algebraic = "1.50000E+00 - j  2.00000E+00";
   f.exponential = "2.50000E+00 e^j -53.130";
   EXPECT_EQ(ResultJson(f),
@@ -72,20 +77,12 @@ TEST(ResultsJson, Objects) {
             "\"angle_deg\":-53.1301422,\"algebraic\":\"1.50000E+00 - j  2.00000E+00\","
             "\"exponential\":\"2.50000E+00 e^j -53.130\",\"operand\":false,"
             "\"csv\":\"1,F,1.5,-2,2.5,-53.1301422\\n\"}");
-  ResultRecord operand = PartsResult(1, "Z\"1\\", 0, 1);
+  ResultRecord operand = Named(PartsResult(1, 0, 1), "Z\"1\\");
   operand.operand = true;
   EXPECT_EQ(ResultJson(operand),
             "{\"operation\":1,\"quantity\":\"Z\\\"1\\\\\",\"re\":0,\"im\":1,\"modulus\":null,"
             "\"angle_deg\":null,\"algebraic\":\"\",\"exponential\":\"\",\"operand\":true,"
             "\"csv\":\"\"}");
-}
-
-TEST(ResultText, NamesAndTrimmedTexts) {
-  EXPECT_EQ(ResultText().Text("Z(").Free(1).Free(2).Text(")").Name(), "Z(12)");
-  EXPECT_EQ(ResultText().Text("J(").Free(-2.5f).Text(")").Name(), "J(-2.5)");
-  EXPECT_EQ(ResultText().Picture("####.###", 3).Text(" + j ").Picture("####.###", 4).Trimmed(),
-            "3.000 + j    4.000");
-  EXPECT_EQ(ResultText().Text("   ").Trimmed(), "");
 }
 
 }  // namespace

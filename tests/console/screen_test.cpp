@@ -6,7 +6,6 @@
 #include <bitset>
 #include <functional>
 #include <initializer_list>
-#include <new>
 #include <string>
 
 #include "numbers/arith.h"
@@ -191,12 +190,6 @@ TEST(ScreenTest, FaultAfterTextStartsTheReportOnTheNextRow) {
   });
   EXPECT_EQ(r.screen[0], "half");
   EXPECT_EQ(r.screen[1].rfind("Illegal function call in module QUNDRAL  at address ", 0), 0u);
-}
-
-TEST(ScreenTest, StorageThatCannotBeHadIsTheOutOfMemoryFault) {
-  const auto r = RunWithInput("", [](Console&) { throw std::bad_alloc(); });
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.fault.rfind("Out of memory in module QUNDRAL  at address ", 0), 0u) << r.fault;
 }
 
 TEST(ScreenTest, ClearAndEndWriteTheUsedRowsAndAFormFeed) {

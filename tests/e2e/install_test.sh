@@ -55,7 +55,7 @@ for args in "--bogus" "-x" "-hV" "-h extra" "--help extra" "-V extra" "input.txt
   [ "$s" -eq 64 ] || fail "'$args': status $s, want 64"
   [ -s "$tmp/o" ] && fail "'$args': wrote to stdout"
   [ "$(wc -l <"$tmp/e")" -eq 1 ] || fail "'$args': want one usage line on stderr"
-  grep -qF 'toecalc [--transcript ФАЙЛ] [--results ФАЙЛ] | --help | --version | --set-access-code' "$tmp/e" || fail "'$args': no usage"
+  grep -qF 'toecalc [--transcript ФАЙЛ] [--results ФАЙЛ] [--steps ФАЙЛ] | --help | --version | --set-access-code' "$tmp/e" || fail "'$args': no usage"
 done
 
 # The manual page is found under the prefix and holds its sections.

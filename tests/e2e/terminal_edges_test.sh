@@ -9,7 +9,8 @@
 #     the same typed lines, at a normal end, a fault stop and SIGTERM; after a
 #     fault the pane shows why the run ended; a file that cannot be created
 #     is status 73 before the screen is set up;
-#   - --results FILE: the rows stream mode writes, kept at SIGTERM;
+#   - --results FILE and --steps FILE: what stream mode writes, kept at
+#     SIGTERM; with --steps the transcript is the same as without;
 #   - Ctrl+Z under a shell with job control stops the program with the
 #     terminal given back (main screen, the shell's modes), and fg paints the
 #     screen again, typed text included; Ctrl+L paints it again after another
@@ -82,8 +83,9 @@ same_as_stream() {
     fail "the transcript differs from stream mode: $(diff "$WORK/$1.txt" "$WORK/$1.stream" | head -20)"
 }
 
-# A normal end: 3 + j4 to exponential form, stop, the last Enter.
-start normal 80 30 --transcript "$WORK/normal.txt"
+# A normal end: 3 + j4 to exponential form, stop, the last Enter; the steps
+# written beside leave the screen as it is.
+start normal 80 30 --transcript "$WORK/normal.txt" --steps "$WORK/normal.md"
 wait_for "$TITLE"
 type_steps "Enter|$MENU" "1 Enter|КОД опеpации" "2 Enter|Re(Z) =" "3 Enter|Im(Z) =" \
            "4 Enter|Для прекращения работы"
@@ -95,15 +97,18 @@ same_as_stream normal $'\n1\n2\n3\n4\n1\n\n'
 
 # --results FILE at the terminal: the rows stream mode writes for the same
 # lines, kept when SIGTERM ends the run at the prompt after the result.
-start results 80 30 --results "$WORK/results.csv"
+start results 80 30 --results "$WORK/results.csv" --steps "$WORK/results.md"
 wait_for "$TITLE"
 type_steps "Enter|$MENU" "1 Enter|КОД опеpации" "2 Enter|Re(Z) =" "3 Enter|Im(Z) =" \
            "4 Enter|Для прекращения работы"
 kill -TERM "$(app_pid)"
 finish 143
-printf '\n1\n2\n3\n4\n' | "$BIN" --results "$WORK/results.stream.csv" >/dev/null 2>&1
+printf '\n1\n2\n3\n4\n' |
+  "$BIN" --results "$WORK/results.stream.csv" --steps "$WORK/results.stream.md" >/dev/null 2>&1
 grep -qx '1,F,3,4,5,53.1301422' "$WORK/results.csv" || fail "--results: $(cat "$WORK/results.csv")"
 cmp -s "$WORK/results.csv" "$WORK/results.stream.csv" || fail "--results differs from stream mode"
+grep -q '^## Операция 1: F$' "$WORK/results.md" || fail "--steps: $(cat "$WORK/results.md")"
+cmp -s "$WORK/results.md" "$WORK/results.stream.md" || fail "--steps differs from stream mode"
 
 # A fault stop: operation 2, N = 1, A = 0, B = 1. The transcript ends with
 # the report row, as in stream mode; the reason is on the pane afterwards.

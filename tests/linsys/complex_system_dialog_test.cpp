@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "linsys/linsys_operations.h"
-#include "support/harness.h"
+#include "support/dialog_harness.h"
 
 namespace toecalc {
 namespace {

@@ -11,7 +11,7 @@
 #include "numbers/fault.h"
 #include "linsys/real_system.h"
 #include "linsys/linsys_operations.h"
-#include "support/harness.h"
+#include "support/dialog_harness.h"
 
 namespace toecalc {
 namespace {

@@ -18,7 +18,7 @@
 #include "special/special_operations.h"
 #include "special/bessel.h"
 #include "support/error_summary.h"
-#include "support/harness.h"
+#include "support/dialog_harness.h"
 
 namespace toecalc {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "special/special_operations.h"
-#include "support/harness.h"
+#include "support/dialog_harness.h"
 
 namespace toecalc {
 namespace {

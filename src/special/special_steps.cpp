@@ -1,0 +1,154 @@
+#include "special/special_steps.h"
+
+#include <cmath>
+#include <string>
+
+#include "complex/polar_steps.h"
+#include "numbers/arith.h"
+#include "special/special_steps_texts.h"
+
+namespace toecalc {
+
+namespace t = special_steps_texts;
+
+namespace {
+
+constexpr std::string_view kE = "##.#####^^^^";
+
+std::string V(long double value) { return Operand(StepValue(value)); }
+std::string Times(long double x, long double y) { return V(x) + " \\cdot " + V(y); }
+std::string Frac(const std::string& num, const std::string& den) {
+  return "\\frac{" + num + "}{" + den + "}";
+}
+
+void Argument(StepGroup& g, const HyperbolicState& s, const Constants& k) {
+  if (s.ArgFormCode == 1) {
+    AddTurnReduced(g, "\\phi", s.ArgPhiDeg);
+    const std::string angle =
+        V(ReduceDegrees(s.ArgPhiDeg)) + " \\cdot " + Frac(StepValue(k.P), "180");
+    g.Note(t::kArgumentExponential);
+    g.Add("", "a = Z \\cos\\frac{\\phi P}{180}", V(s.ArgMod) + " \\cdot \\cos(" + angle + ")",
+          StepValue(s.ArgRe));
+    g.Add("", "b = Z \\sin\\frac{\\phi P}{180}", V(s.ArgMod) + " \\cdot \\sin(" + angle + ")",
+          StepValue(s.ArgIm));
+  } else {
+    g.Add(t::kArgumentAlgebraic, "X = a + jb", "", ComplexTex("", s.ArgRe, s.ArgIm));
+  }
+}
+
+void Method(StepGroup& g, const HyperbolicState& s) {
+  const HyperbolicWork& w = s.values.work;
+  if (w.careful) {
+    g.Note(t::kCarefulMethod);
+    g.Add(t::kHyperbolicOfA, "\\operatorname{sh} a", "\\operatorname{sh} " + V(s.ArgRe),
+          StepValue(w.sinh_a));
+    g.Add("", "\\operatorname{ch} a", "\\operatorname{ch} " + V(s.ArgRe), StepValue(w.cosh_a));
+    g.Add(t::kCosSin, "\\cos b", "\\cos " + V(s.ArgIm), StepValue(w.cos_b));
+    g.Add("", "\\sin b", "\\sin " + V(s.ArgIm), StepValue(w.sin_b));
+    return;
+  }
+  g.Note(t::kStoredMethod);
+  g.Add(t::kExpPos, "e^{a}", "\\exp " + V(s.ArgRe), StepValue(w.ExpPos));
+  g.Add(t::kExpNeg, "e^{-a} = \\frac{1}{e^{a}}", Frac("1", StepValue(w.ExpPos)),
+        StepValue(w.ExpNeg));
+  g.Add(t::kCosSin, "\\cos b", "\\cos " + V(s.ArgIm), StepValue(w.CosB));
+  g.Add("", "\\sin b", "\\sin " + V(s.ArgIm), StepValue(w.SinB));
+  g.Add(t::kDoubledCh, "C_{r} = e^{a} \\cos b + e^{-a} \\cos b",
+        Times(w.ExpPos, w.CosB) + " + " + Times(w.ExpNeg, w.CosB), StepValue(w.Ch2Re));
+  g.Add("", "C_{i} = e^{a} \\sin b - e^{-a} \\sin b",
+        Times(w.ExpPos, w.SinB) + " - " + Times(w.ExpNeg, w.SinB), StepValue(w.Ch2Im));
+  g.Add(t::kDoubledSh, "S_{r} = e^{a} \\cos b - e^{-a} \\cos b",
+        Times(w.ExpPos, w.CosB) + " - " + Times(w.ExpNeg, w.CosB), StepValue(w.Sh2Re));
+  g.Add("", "S_{i} = e^{a} \\sin b + e^{-a} \\sin b",
+        Times(w.ExpPos, w.SinB) + " + " + Times(w.ExpNeg, w.SinB), StepValue(w.Sh2Im));
+}
+
+// Re and Im of sh X or ch X: halved doubled values, or the products of the
+// careful method.
+void ShOrCh(StepGroup& g, const HyperbolicState& s, bool sh) {
+  const HyperbolicWork& w = s.values.work;
+  const std::string f = sh ? "\\operatorname{sh}" : "\\operatorname{ch}";
+  const float re = sh ? s.values.ShRe : s.values.ChRe;
+  const float im = sh ? s.values.ShIm : s.values.ChIm;
+  if (w.careful) {
+    const long double first = sh ? w.sinh_a : w.cosh_a;
+    const long double second = sh ? w.cosh_a : w.sinh_a;
+    const std::string a1 = sh ? "\\operatorname{sh} a" : "\\operatorname{ch} a";
+    const std::string a2 = sh ? "\\operatorname{ch} a" : "\\operatorname{sh} a";
+    g.Add(t::kParts, "\\operatorname{Re} " + f + " X = " + a1 + " \\cos b",
+          Times(first, w.cos_b), StepPicture(kE, re));
+    g.Add("", "\\operatorname{Im} " + f + " X = " + a2 + " \\sin b", Times(second, w.sin_b),
+          StepPicture(kE, im));
+    return;
+  }
+  const float twice_re = sh ? w.Sh2Re : w.Ch2Re;
+  const float twice_im = sh ? w.Sh2Im : w.Ch2Im;
+  const std::string letter = sh ? "S" : "C";
+  g.Add(t::kParts, "\\operatorname{Re} " + f + " X = \\frac{" + letter + "_{r}}{2}",
+        Frac(StepValue(twice_re), "2"), StepPicture(kE, re));
+  g.Add("", "\\operatorname{Im} " + f + " X = \\frac{" + letter + "_{i}}{2}",
+        Frac(StepValue(twice_im), "2"), StepPicture(kE, im));
+}
+
+void Th(StepGroup& g, const HyperbolicState& s) {
+  const HyperbolicWork& w = s.values.work;
+  const std::string re = StepPicture(kE, s.values.ThRe);
+  const std::string im = StepPicture(kE, s.values.ThIm);
+  if (!w.careful) {
+    g.Note(t::kThStored);
+    g.Add("", "D = C_{r}^{2} + C_{i}^{2}",
+          V(w.Ch2Re) + "^{2} + " + V(w.Ch2Im) + "^{2}", StepValue(w.ThDen));
+    g.Add("", "\\operatorname{Re} \\operatorname{th} X = \\frac{S_{r} C_{r} + S_{i} C_{i}}{D}",
+          Frac(Times(w.Sh2Re, w.Ch2Re) + " + " + Times(w.Sh2Im, w.Ch2Im), StepValue(w.ThDen)),
+          re);
+    g.Add("", "\\operatorname{Im} \\operatorname{th} X = \\frac{S_{i} C_{r} - S_{r} C_{i}}{D}",
+          Frac(Times(w.Sh2Im, w.Ch2Re) + " - " + Times(w.Sh2Re, w.Ch2Im), StepValue(w.ThDen)),
+          im);
+  } else if (w.th_saturated) {
+    g.Note(t::kThSaturated);
+    g.Add("", "\\operatorname{Re} \\operatorname{th} X = \\operatorname{sign} a", "", re);
+    g.Add("", "\\operatorname{Im} \\operatorname{th} X = 4 \\sin b \\cos b \\exp(-2 |a|)",
+          "4 \\cdot " + Times(w.sin_b, w.cos_b) + " \\cdot \\exp(-2 \\cdot |" +
+              StepValue(s.ArgRe) + "|)",
+          im);
+  } else {
+    g.Note(t::kThCareful);
+    g.Add("", "D = \\operatorname{sh}^{2} a + \\cos^{2} b",
+          V(w.sinh_a) + "^{2} + " + V(w.cos_b) + "^{2}", StepValue(w.th_den));
+    g.Add("", "\\operatorname{Re} \\operatorname{th} X = \\frac{\\operatorname{sh} a \\operatorname{ch} a}{D}",
+          Frac(Times(w.sinh_a, w.cosh_a), StepValue(w.th_den)), re);
+    g.Add("", "\\operatorname{Im} \\operatorname{th} X = \\frac{\\sin b \\cos b}{D}",
+          Frac(Times(w.sin_b, w.cos_b), StepValue(w.th_den)), im);
+  }
+}
+
+}  // namespace
+
+StepGroup HyperbolicSteps(const HyperbolicState& s, HyperbolicLine line, const Constants& k) {
+  StepGroup g{4, "", {}};
+  PolarShown shown{"", kE, kE, "#####.##"};
+  switch (line) {
+    case HyperbolicLine::Sh:
+      g.quantity = "Sh(X)";
+      shown = {"\\operatorname{sh} X", kE, kE, "####.##"};
+      Argument(g, s, k);
+      Method(g, s);
+      ShOrCh(g, s, true);
+      break;
+    case HyperbolicLine::Ch:
+      g.quantity = "Ch(X)";
+      shown.name = "\\operatorname{ch} X";
+      ShOrCh(g, s, false);
+      break;
+    case HyperbolicLine::Th:
+      g.quantity = "Th(X)";
+      shown.name = "\\operatorname{th} X";
+      Th(g, s);
+      break;
+  }
+  g.Note(t::kPolar);
+  AddRectToPolar(g, s.polar, k, shown);
+  return g;
+}
+
+}  // namespace toecalc

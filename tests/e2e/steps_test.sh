@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# --steps FILE in stream mode: for a session of every operation the steps
+# file converts with pandoc --mathml without a warning, holds every number of
+# the result rows with the screen's digits and reproduces each step's value
+# from the values put in (steps_check.py); the transcript and the --results
+# file are the same with and without it; a fault stop keeps the steps shown
+# before it; a file that cannot be created is status 73 before anything runs.
+# Usage: steps_test.sh /path/to/toecalc
+set -u
+bin=$(realpath "${1:?usage: steps_test.sh path/to/toecalc}")
+here=$(cd "$(dirname "$0")" && pwd)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+command -v pandoc >/dev/null || { echo "SKIP: no pandoc" >&2; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export TOECALC_ACCESS_CODE=k7Q XDG_CONFIG_HOME="$work/xdg"
+
+# The file as a page and as a document for a lab report, without a warning.
+converts() {
+  pandoc --mathml --fail-if-warnings "$1" -o "$work/page.html" 2>"$work/pandoc.err" &&
+    pandoc --fail-if-warnings "$1" -o "$work/report.docx" 2>>"$work/pandoc.err" &&
+    [ ! -s "$work/pandoc.err" ]
+}
+
+# name|typed lines (printf escapes)
+while IFS='|' read -r name lines; do
+  printf "$lines" | "$bin" --results "$work/$name.plain.csv" >"$work/$name.plain" 2>&1
+  printf "$lines" | "$bin" --results "$work/$name.csv" --steps "$work/$name.md" \
+    >"$work/$name.out" 2>"$work/$name.err"
+  status=$?
+  [ "$status" -eq 0 ] || fail "$name: status $status: $(cat "$work/$name.err")"
+  cmp -s "$work/$name.plain" "$work/$name.out" || fail "$name: the transcript changed with --steps"
+  cmp -s "$work/$name.plain.csv" "$work/$name.csv" || fail "$name: the results changed with --steps"
+  converts "$work/$name.md" || fail "$name: pandoc: $(cat "$work/pandoc.err")"
+  grep -q '<math' "$work/page.html" || fail "$name: no formula in the page"
+  python3 "$here/steps_check.py" "$work/$name.out" "$work/$name.csv" "$work/$name.md" \
+    >"$work/check" || fail "$name: $(cat "$work/check")"
+done <<'SESSIONS'
+complex_ops|\n1\n1\n2\n30\n\n1\n1\n1\n300\n\n2\n3\n4\n\n2\n0\n-2\n\n2\n0\n0\n\n2\n-5\n0\n\n4\n2\n2\n45\n1\n1\n-1\n\n3\n1\n1\n1\n1\n1\n-1\n\n5\n1\n-3\n-4\n1\n1\n1\n\n6\n2\n1\n400\n2\n-2\n7\n\n4\n1\n1\n1\n1\n0\n1\n1\n\n
+hyperbolic|\n4\n2\n1\n1\n\n
+hyperbolic_exp|\n4\n1\n2\n-60\n\n
+hyperbolic_turns|\n4\n1\n2\n750\n\n
+hyperbolic_third|\n4\n2\n-1\n-1\n\n
+hyperbolic_zero|\n4\n2\n0\n0\n\n
+hyperbolic_axis|\n4\n2\n-1\n0\n\n
+hyperbolic_small|\n4\n2\n0.1\n2\n\n
+hyperbolic_large|\n4\n2\n30\n1\n\n
+hyperbolic_wide|\n4\n2\n42\n-1\n\n
+star|\n6\n1\n1\n1\n1\n2\n-1\n3\n0\n\n
+star_reactive|\n6\n1\n1\n0\n10\n0\n-10\n10\n0\n\n
+star_exp|\n6\n0\n2\n5\n53.13\n5\n400\n5\n-90\n\n
+delta|\n6\n2\n2\n1\n30\n2\n-45\n3\n0\n\n
+delta_algebraic|\n6\n2\n1\n1\n1\n2\n-1\n0\n3\n\n
+branch|\n7\n\nk7Q\n3\n100\n30\n50\n-60\n-20\n0\n0\n1\n90\n0\n10\n10\n20\n-20\n5\n0\n\n
+branch_capacitive|\n7\n\nk7Q\n1\n10\n0\n0\n5\n-5\n\n
+branch_no_source|\n7\n\nk7Q\n1\n0\n0\n3\n4\n\n
+SESSIONS
+
+# --steps= with --transcript and --results: the same steps.
+printf '\n1\n2\n3\n4\n1\n\n' | "$bin" "--steps=$work/eq.md" --transcript "$work/eq.txt" \
+  --results "$work/eq.csv" >/dev/null 2>&1 || fail "--steps= with --transcript and --results"
+printf '\n1\n2\n3\n4\n1\n\n' | "$bin" --steps "$work/sp.md" >/dev/null 2>&1
+cmp -s "$work/eq.md" "$work/sp.md" || fail "--steps= writes other steps"
+
+# A fault stop: operation 1's second product overflows after the first
+# result is shown; its steps stay, and convert.
+printf '\n1\n3\n1\n3\n4\n2\n2\n45\n\n3\n1\n3E38\n0\n1\n10\n0\n' |
+  "$bin" --steps "$work/fault.md" >"$work/fault.out" 2>/dev/null
+[ $? -eq 1 ] || fail "the overflow of the product did not stop the run"
+[ "$(grep -c '^## ' "$work/fault.md")" -eq 1 ] || fail "fault: not the one result shown"
+converts "$work/fault.md" || fail "fault: pandoc: $(cat "$work/pandoc.err")"
+
+# A file that cannot be created: one line on standard error, status 73,
+# and nothing run.
+printf '\n' | "$bin" --steps "$work/no/such/dir/s.md" >"$work/none.out" 2>"$work/none.err"
+[ $? -eq 73 ] || fail "an uncreatable steps file is not status 73"
+[ "$(wc -l <"$work/none.err")" -eq 1 ] || fail "not one line on standard error"
+[ ! -s "$work/none.out" ] || fail "the run started although the steps file could not be created"
+"$bin" --steps 2>/dev/null; [ $? -eq 64 ] || fail "--steps without a file is not a usage error"
+echo PASS

@@ -1,0 +1,1 @@
+#include "linsys/real_system.h"

@@ -1,1 +1,0 @@
-#include "console/screen.h"  // numbers/ below console/: a break

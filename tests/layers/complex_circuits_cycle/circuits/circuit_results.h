@@ -1,0 +1,1 @@
+#include "complex/rect_to_polar.h"

@@ -1,0 +1,1 @@
+#include "circuits/equivalent_branch.h"

@@ -1,0 +1,2 @@
+#include "support/program/program_harness.h"
+#include "app/program.h"
