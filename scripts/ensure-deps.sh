@@ -15,6 +15,7 @@ program_packages=(
   pkg-config
   libncurses-dev
   libsodium-dev
+  libicu-dev
   libfast-float-dev
 )
 packages=(

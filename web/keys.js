@@ -1,31 +1,66 @@
+// @ts-check
 // Keys: browser events turned into the program's keys, queued until the
 // program takes them. Keys already queued (a paste, fast typing) are taken
 // without a wait; the program still gives the page back its event loop at
 // least every SLICE_MS, so that drawing, Ctrl+C and the buttons get through.
-(function (tc) {
+/**
+ * @typedef {{
+ *   focusScreen(): void,
+ *   queued(): boolean,
+ *   take(): number,
+ *   next(): Promise<number>,
+ *   waitAny(): Promise<number>,
+ *   breathe(): Promise<void>,
+ *   reset(): void,
+ *   shown(): void,
+ * }} Keys
+ * @typedef {{running(): boolean, again(): void}} Session
+ * @typedef {{keyToScreenMs: number[], idle: boolean}} KeyStats
+ */
+
+/**
+ * @param {{
+ *   win: Window, grid: HTMLElement, keys: HTMLTextAreaElement, breakButton: HTMLElement,
+ *   constants: typeof PAGE_CONSTANTS, screen: {idle(): void}, stats: KeyStats,
+ *   session: Session,
+ * }} parts
+ * @returns {Keys}
+ */
+function createKeys(parts) {
   'use strict';
-  var K = tc.K;
+  var win = parts.win;
+  var doc = win.document;
+  var K = parts.constants.keys;
+  var KEY_BASE = parts.constants.keyBase;
+  var session = parts.session;
+  var stats = parts.stats;
   var SLICE_MS = 10;
+  /** @type {Record<string, number>} */
   var NAMED_KEYS = {
-    Enter: K.enter, Backspace: K.backspace, Delete: K.del, ArrowLeft: K.left,
+    Enter: K.enter, Backspace: K.backspace, Delete: K.delete, ArrowLeft: K.left,
     ArrowRight: K.right, Home: K.home, End: K.end, Insert: K.insert,
     Escape: K.other, ArrowUp: K.other, ArrowDown: K.other, PageUp: K.other, PageDown: K.other,
   };
-  var grid = document.getElementById('grid');
-  var keysEl = document.getElementById('keys');
+  var grid = parts.grid;
+  var keysEl = parts.keys;
 
+  /** @type {number[]} */
   var queue = [];
   var head = 0;          // queue[head] is the next key
+  /** @type {((code: number) => void) | null} */
   var waiter = null;     // the program waiting for a key
   var sliceStart = 0;    // when the page last had its turn
+  /** @type {number | null} */
   var keyTime = null;    // when the oldest key not yet shown was pressed
   var waitingAny = false;
 
   // A macrotask, not a microtask: only that lets the browser draw and
   // deliver events in between.
   var channel = new MessageChannel();
+  /** @type {(() => void)[]} */
   var afterYield = [];
-  channel.port1.onmessage = function () { afterYield.shift()(); };
+  channel.port1.onmessage = function () { /** @type {() => void} */ (afterYield.shift())(); };
+  /** @param {() => void} f */
   function yieldThen(f) {
     afterYield.push(f);
     channel.port2.postMessage(0);
@@ -43,19 +78,20 @@
   }
 
   // A key for the program; while no run is going, any key starts one.
+  /** @param {number} kind @param {number} [ch] */
   function send(kind, ch) {
-    if (!tc.program.running()) {
-      tc.program.again();
+    if (!session.running()) {
+      session.again();
       return;
     }
     if (keyTime === null) keyTime = performance.now();
     // Ctrl+C does not wait behind what was typed ahead: it drops it.
-    if (kind === K.brk) clear();
-    queue.push(kind * tc.KEY_BASE + (ch || 0));
+    if (kind === K.break) clear();
+    queue.push(kind * KEY_BASE + (ch || 0));
     if (waiter) {
       var w = waiter;
       waiter = null;
-      tc.stats.idle = false;
+      stats.idle = false;
       sliceStart = performance.now();
       w(shift());
     }
@@ -64,6 +100,7 @@
   // Characters that fill exactly one cell; anything else (control
   // characters, combining marks, wide characters) is a key that edits
   // nothing.
+  /** @param {number} cp */
   function oneCell(cp) {
     if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp > 0xFFFF) return false;
     if (cp >= 0x300 && cp < 0x370) return false;
@@ -74,49 +111,54 @@
     return true;
   }
 
+  /** @param {string} text */
   function typeText(text) {
     var chars = Array.from(text.replace(/\r\n?/g, '\n'));
     for (var i = 0; i < chars.length; ++i) {
       var c = chars[i];
-      var cp = c.codePointAt(0);
+      var cp = /** @type {number} */ (c.codePointAt(0));
       if (c === '\n') send(K.enter);
       else if (oneCell(cp)) send(K.char, cp);
       else send(K.other);
     }
   }
 
+  /** @param {KeyboardEvent} e */
   function isBreak(e) {
     return e.ctrlKey && !e.altKey && !e.metaKey &&
         (e.code === 'KeyC' || e.key === 'c' || e.key === 'C');
   }
 
   function selectedText() {
-    var sel = window.getSelection();
+    var sel = win.getSelection();
     return sel ? sel.toString() : '';
   }
 
   // A focused control (a button, the results panel's own) keeps its keys:
   // Enter and Space work a button, a field takes what is typed. Other keys
   // typed at a button go to the screen, which gets the focus back.
+  /** @param {EventTarget | null} target */
   function forControl(target) {
     return target !== keysEl && target instanceof Element &&
         target.closest('button, a[href], input, select, textarea, [tabindex]') !== null;
   }
+  /** @param {KeyboardEvent} e */
   function keptByControl(e) {
-    if (!forControl(e.target)) return false;
+    var target = /** @type {Element} */ (e.target);
+    if (!forControl(target)) return false;
     var program = !e.ctrlKey && !e.metaKey && !e.altKey && e.key !== 'Enter' && e.key !== ' ' &&
         (Object.prototype.hasOwnProperty.call(NAMED_KEYS, e.key) || Array.from(e.key).length === 1);
-    if (!program || !e.target.closest('button, a[href]')) return true;
+    if (!program || !target.closest('button, a[href]')) return true;
     focusScreen();
     return false;
   }
 
-  document.addEventListener('keydown', function (e) {
+  doc.addEventListener('keydown', function (e) {
     if (e.isComposing || e.keyCode === 229) return;
     if (isBreak(e)) {
       if (selectedText()) return;  // Ctrl+C copies a selection
       e.preventDefault();
-      send(K.brk);
+      send(K.break);
       return;
     }
     if (e.key === 'Tab' || keptByControl(e)) return;
@@ -136,8 +178,9 @@
   // element instead of key events.
   keysEl.addEventListener('beforeinput', function (e) {
     if (e.isComposing) return;
+    /** @type {Record<string, number>} */
     var kinds = {insertLineBreak: K.enter, insertParagraph: K.enter,
-                 deleteContentBackward: K.backspace, deleteContentForward: K.del};
+                 deleteContentBackward: K.backspace, deleteContentForward: K.delete};
     if (kinds[e.inputType] !== undefined) {
       e.preventDefault();
       send(kinds[e.inputType]);
@@ -156,12 +199,12 @@
 
   // Pasted text is typed, line ends as Enter; with no run going, into a
   // new one, all of it.
-  document.addEventListener('paste', function (e) {
+  doc.addEventListener('paste', function (e) {
     if (forControl(e.target)) return;
     var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
     e.preventDefault();
     if (!text) return;
-    if (!tc.program.running()) tc.program.again();
+    if (!session.running()) session.again();
     typeText(text);
   });
 
@@ -177,17 +220,18 @@
   grid.addEventListener('click', function () {
     if (selectedText()) return;
     focusScreen();
-    if (waitingAny || !tc.program.running()) send(K.other);
+    if (waitingAny || !session.running()) send(K.other);
   });
 
-  var breakButton = document.getElementById('break');
+  var breakButton = parts.breakButton;
   breakButton.addEventListener('pointerdown', function (e) { e.preventDefault(); });
   breakButton.addEventListener('click', function (e) {
-    if (tc.program.running()) send(K.brk);
+    if (session.running()) send(K.break);
     if (e.detail > 0) focusScreen();  // not when worked from the keyboard
   });
 
-  tc.keys = {
+  /** @type {Keys} */
+  var keys = {
     focusScreen: focusScreen,
     queued: function () { return queued() > 0; },
     // The next key if one is queued and the program's time slice is not
@@ -203,21 +247,21 @@
           yieldThen(function () {
             sliceStart = performance.now();
             if (queued()) resolve(shift());
-            else tc.keys.next().then(resolve);
+            else keys.next().then(resolve);
           });
           return;
         }
-        tc.screen.idle();
-        tc.stats.idle = true;
+        parts.screen.idle();
+        stats.idle = true;
         waiter = resolve;
       });
     },
     // Keys typed before the report was on the screen do not count.
     waitAny: function () {
       waitingAny = true;
-      return new Promise(function (resolve) { setTimeout(resolve, 500); }).then(function () {
+      return new Promise(function (resolve) { win.setTimeout(resolve, 500); }).then(function () {
         clear();
-        return tc.keys.next();
+        return keys.next();
       }).then(function (code) {
         waitingAny = false;
         return code;
@@ -225,7 +269,7 @@
     },
     // A promise kept once the page has had its turn (the program computes).
     breathe: function () {
-      return new Promise(function (resolve) {
+      return new Promise(function (/** @type {() => void} */ resolve) {
         yieldThen(function () {
           sliceStart = performance.now();
           resolve();
@@ -242,8 +286,9 @@
     // The screen was drawn: how long the oldest key not yet shown took.
     shown: function () {
       if (keyTime === null) return;
-      tc.stats.keyToScreenMs.push(performance.now() - keyTime);
+      stats.keyToScreenMs.push(performance.now() - keyTime);
       keyTime = null;
     },
   };
-})(window.toecalc);
+  return keys;
+}

@@ -1,21 +1,35 @@
-// The screen for screen readers: #screen is read as it stands, and the
-// off-screen log #live is told each new line once, as terminal widgets do.
+// @ts-check
+// The screen for screen readers: the screen is read as it stands, and the
+// off-screen log is told each new line once, as terminal widgets do.
 // A line is new when it was not on the screen before (rows that scrolled up
 // are the same lines); the cursor's row is told once the program waits
 // there (a prompt), and what the user typed after it is not told again.
-(function (tc) {
+
+/**
+ * @typedef {{update(rows: string[], cursorRow: number): void, typed(line: string): void}} Live
+ */
+
+/**
+ * @param {{log: HTMLElement, rows: number}} parts
+ * @returns {Live}
+ */
+function createLive(parts) {
   'use strict';
-  var ROWS = tc.ROWS;
+  var ROWS = parts.rows;
   var MAX_LINES = 20;     // of one burst, the last ones
   var KEEP_NODES = 40;    // older announcements are dropped
-  var log = document.getElementById('live');
+  var log = parts.log;
+  /** @type {string[]} */
   var before = [];        // the rows at the last announcement, trailing blanks cut
+  /** @type {string[]} */
   var told = [];          // per row: the text already announced for it
   var lastTyped = '';
+  var cursorBefore = 1;
   for (var r = 0; r < ROWS; ++r) { before.push(''); told.push(''); }
 
   // How far the scrolling rows moved up since `before`: the smallest shift
   // under which every row above the old cursor row is the same line.
+  /** @param {string[]} rows @param {number} cursorRow */
   function shiftOf(rows, cursorRow) {
     var scrolling = ROWS - 1;
     for (var k = 0; k < scrolling; ++k) {
@@ -30,23 +44,26 @@
     return scrolling;
   }
 
+  /** @param {string[]} lines */
   function announce(lines) {
     if (!lines.length) return;
-    var node = document.createElement('div');
+    var node = /** @type {Document} */ (log.ownerDocument).createElement('div');
     node.textContent = lines.slice(-MAX_LINES).join('\n');
     log.appendChild(node);
-    while (log.childNodes.length > KEEP_NODES) log.removeChild(log.firstChild);
+    while (log.childNodes.length > KEEP_NODES) log.removeChild(/** @type {Node} */ (log.firstChild));
   }
 
-  var cursorBefore = 1;
   // The rows as the program waits for a key with the cursor on cursorRow.
+  /** @param {string[]} rows @param {number} cursorRow */
   function update(rows, cursorRow) {
     var now = rows.map(function (t) { return t.replace(/\s+$/, ''); });
     var k = shiftOf(now, cursorBefore);
+    /** @type {string[]} */
     var was = [];
     for (var r = 0; r < ROWS; ++r) {
       was.push(r === ROWS - 1 ? told[r] : r + k < ROWS - 1 ? told[r + k] : '');
     }
+    /** @type {string[]} */
     var lines = [];
     for (r = 0; r < ROWS; ++r) {
       var text = now[r];
@@ -67,10 +84,9 @@
     announce(lines);
   }
 
-  tc.screen.onIdle(update);
-
-  tc.live = {
+  return {
+    update: update,
     // The line the user typed last, as the program has it.
     typed: function (line) { lastTyped = line.trim(); },
   };
-})(window.toecalc);
+}

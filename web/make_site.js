@@ -1,15 +1,18 @@
-// Builds the page's folder: the page's own files copied in their order,
-// index.html given a <script> for each script and a <link> for each style
-// sheet, builtin_config.js made from the toecalc.conf already there, and
-// sw.js listing every file of the folder under a cache name that changes
-// with their contents.
-// Usage: node make_site.js site-dir page-file...
+// Builds the page's folder: the page's own files copied, index.html given
+// a <script> for each script and a <link> for each style sheet and its
+// texts from texts.js, constants.js made from the program's headers,
+// builtin_config.js made from the toecalc.conf already there, and sw.js
+// listing every file of the folder under a cache name that changes with
+// their contents.
+// Usage: node make_site.js source-root site-dir page-file...
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
+const vm = require('vm');
+const {constantsFrom, script} = require('./make_constants.js');
 
-const [site, ...pageFiles] = process.argv.slice(2);
+const [root, site, ...pageFiles] = process.argv.slice(2);
 const names = pageFiles.map((f) => path.basename(f));
 const write = (name, text) => fs.writeFileSync(path.join(site, name), text);
 
@@ -19,7 +22,25 @@ write('builtin_config.js', '// Made by make_site.js from toecalc.conf.\n' +
       'var TOECALC_BUILTIN_CONFIG = ' +
       JSON.stringify(fs.readFileSync(path.join(site, 'toecalc.conf'), 'utf8')) + ';\n');
 
-const scripts = ['builtin_config.js', 'toecalc.js', ...names.filter((n) => n.endsWith('.js'))];
+write('constants.js', script(constantsFrom(root)));
+
+// The texts of index.html, from the page's one file of texts.
+const textsFile = pageFiles.find((f) => path.basename(f) === 'texts.js');
+const sandbox = {};
+vm.runInNewContext(fs.readFileSync(textsFile, 'utf8') + '\nthis.PAGE_TEXTS = PAGE_TEXTS;', sandbox);
+const htmlTexts = sandbox.PAGE_TEXTS.html;
+const escape = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/"/g, '&quot;');
+function withTexts(html) {
+  return html.replace(/\{\{(\w+)\}\}/g, (_, name) => {
+    if (typeof htmlTexts[name] !== 'string') throw new Error('texts.js has no html.' + name);
+    return escape(htmlTexts[name]);
+  });
+}
+
+// main.js puts the page together once the document is there; the others
+// only define their parts, in any order.
+const scripts = ['builtin_config.js', 'constants.js', 'toecalc.js',
+                 ...names.filter((n) => n.endsWith('.js'))];
 const styles = names.filter((n) => n.endsWith('.css'));
 const indent = (lines) => lines.join('\n');
 pageFiles.forEach((file, i) => {
@@ -27,7 +48,7 @@ pageFiles.forEach((file, i) => {
     fs.copyFileSync(file, path.join(site, names[i]));
     return;
   }
-  const html = fs.readFileSync(file, 'utf8');
+  const html = withTexts(fs.readFileSync(file, 'utf8'));
   const filled = html
     .replace('<!--PAGE_STYLES-->', () => indent(styles.map((s) => `<link rel="stylesheet" href="${s}">`)))
     .replace('<!--PAGE_SCRIPTS-->', () => indent(scripts.map((s) => `<script src="${s}"></script>`)));

@@ -1,10 +1,25 @@
+// @ts-check
 // The phasor diagram <svg id="phasors">: every complex result of the run as
 // an arrow from the origin (operation 1's operands lighter), operation 2's
 // real results as points on the real axis, on axes Re and Im with one scale
 // for both, chosen so that the longest arrow fills the plot, and grid lines
 // at round values. Each arrow or point is an element with data-quantity.
-(function (tc) {
+/**
+ * A result record as the program hands it to the page (console/results_csv.h).
+ * @typedef {{operation: number, quantity: string, re: number, im: number | null,
+ *            algebraic: string, exponential: string, csv: string, operand?: boolean}} ResultRecord
+ * @typedef {{x0: number, x1: number, y0: number, y1: number, longest: number}} Extent
+ * @typedef {{scale: number, height: number, x(v: number): number, y(v: number): number}} Layout
+ * @typedef {{create(): SVGSVGElement, draw(root: SVGSVGElement, records: ResultRecord[]): void}} Phasors
+ */
+
+/**
+ * @param {{doc: Document, label: string}} parts
+ * @returns {Phasors}
+ */
+function createPhasors(parts) {
   'use strict';
+  var doc = parts.doc;
   var NS = 'http://www.w3.org/2000/svg';
   // The viewBox is as wide as the diagram is drawn, so that its texts have
   // their size in pixels; its height follows the data, up to a square.
@@ -13,14 +28,20 @@
   var MARGIN = 28;       // room for the names of the axes and the labels
   var PAD = 0.1;         // beyond the longest arrow, as a share of it
 
+  /**
+   * @param {string} name @param {Record<string, string | number>} [attrs] @param {string} [text]
+   * @returns {SVGElement}
+   */
   function svg(name, attrs, text) {
-    var el = document.createElementNS(NS, name);
-    Object.keys(attrs || {}).forEach(function (k) { el.setAttribute(k, attrs[k]); });
+    var el = /** @type {SVGElement} */ (doc.createElementNS(NS, name));
+    var given = attrs || {};
+    Object.keys(given).forEach(function (k) { el.setAttribute(k, String(given[k])); });
     if (text !== undefined) el.textContent = text;
     return el;
   }
 
   // 1, 2 or 5 times a power of ten, near a quarter of `size`.
+  /** @param {number} size */
   function roundStep(size) {
     var raw = size / 4;
     var power = Math.pow(10, Math.floor(Math.log10(raw)));
@@ -32,6 +53,7 @@
   }
 
   // A grid value as text: no more digits than the step needs.
+  /** @param {number} v @param {number} step */
   function gridText(v, step) {
     var digits = Math.max(0, -Math.floor(Math.log10(step)));
     var abs = Math.abs(v);
@@ -39,14 +61,16 @@
     return v.toFixed(digits);
   }
 
+  /** @param {ResultRecord} r */
   function point(r) { return {x: r.re, y: r.im === null ? 0 : r.im}; }
 
   // The part of the plane shown: the origin and every value, with room
   // around the longest, at least a quarter of it in each direction, so that
   // real values alone still show their Im axis.
+  /** @param {{x: number, y: number}[]} points @returns {Extent} */
   function extent(points) {
     var longest = 0;
-    var box = {x0: 0, x1: 0, y0: 0, y1: 0};
+    var box = {x0: 0, x1: 0, y0: 0, y1: 0, longest: 0};
     points.forEach(function (p) {
       longest = Math.max(longest, Math.hypot(p.x, p.y));
       box.x0 = Math.min(box.x0, p.x);
@@ -66,6 +90,7 @@
 
   // The scale (viewBox units per unit of value) and the viewBox's height:
   // the width fills first; a tall extent fills the height and widens.
+  /** @param {Extent} box @param {number} width @returns {Layout} */
   function layout(box, width) {
     var plotW = width - 2 * MARGIN;
     var scale = plotW / (box.x1 - box.x0);
@@ -84,6 +109,7 @@
     };
   }
 
+  /** @param {SVGElement} g @param {Extent} box @param {Layout} at */
   function drawGrid(g, box, at) {
     var step = roundStep(box.longest);
     var grid = g.appendChild(svg('g', {class: 'grid'}));
@@ -113,6 +139,7 @@
     axes.appendChild(svg('text', {x: ox, y: at.y(box.y1) - 6, 'text-anchor': 'middle'}, 'Im'));
   }
 
+  /** @param {ResultRecord} r */
   function describe(r) {
     if (r.im === null) return r.quantity + ' = ' + r.algebraic;
     var text = r.algebraic || r.exponential;
@@ -120,6 +147,10 @@
   }
 
   // The label beyond the tip, along the arrow, so that it stays off the line.
+  /**
+   * @param {SVGElement} g @param {number} x @param {number} y @param {number} dx
+   * @param {number} dy @param {string} text
+   */
   function label(g, x, y, dx, dy, text) {
     var len = Math.hypot(dx, dy) || 1;
     var lx = x + 9 * dx / len, ly = y - 9 * dy / len;
@@ -128,6 +159,10 @@
                                'text-anchor': anchor}, text));
   }
 
+  /**
+   * @param {SVGElement} g @param {ResultRecord} r @param {Layout} at
+   * @param {Record<string, number>} names
+   */
   function drawRecord(g, r, at, names) {
     var p = point(r);
     var x = at.x(p.x), y = at.y(p.y), ox = at.x(0), oy = at.y(0);
@@ -148,6 +183,7 @@
     }
   }
 
+  /** @param {SVGElement} root */
   function defs(root) {
     var d = root.appendChild(svg('defs'));
     [['phasor-head', 'head'], ['phasor-head-light', 'head light'],
@@ -156,18 +192,18 @@
                                                 markerWidth: 7, markerHeight: 7,
                                                 markerUnits: 'userSpaceOnUse', orient: 'auto'}));
       if (m[0] !== 'phasor-axis-head') {
-        marker.setAttribute('markerWidth', 11);
-        marker.setAttribute('markerHeight', 11);
+        marker.setAttribute('markerWidth', '11');
+        marker.setAttribute('markerHeight', '11');
       }
       marker.appendChild(svg('path', {d: 'M0,0 L10,5 L0,10 z', class: m[1]}));
     });
   }
 
-  tc.phasors = {
+  return {
     create: function () {
-      return svg('svg', {id: 'phasors', role: 'img',
+      return /** @type {SVGSVGElement} */ (svg('svg', {id: 'phasors', role: 'img',
                          viewBox: '0 0 ' + DEFAULT_WIDTH + ' ' + DEFAULT_WIDTH,
-                         'aria-label': 'Векторная диаграмма результатов'});
+                         'aria-label': parts.label}));
     },
     // Draws `records` (the run's, in order) into the diagram, afresh.
     draw: function (root, records) {
@@ -182,6 +218,7 @@
       var plot = root.appendChild(svg('g', {class: 'plot'}));
       drawGrid(plot, box, at);
       var arrows = plot.appendChild(svg('g', {class: 'phasors'}));
+      /** @type {Record<string, number>} */
       var names = {};
       // Operands first, so that the results are drawn over them.
       records.filter(function (r) { return r.operand; })
@@ -189,4 +226,4 @@
         .forEach(function (r) { drawRecord(arrows, r, at, names); });
     },
   };
-})(window.toecalc);
+}

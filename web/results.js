@@ -1,37 +1,67 @@
-// The results panel: each result record the program hands over (page.js,
+// @ts-check
+// The results panel: each result record the program hands over (program.js,
 // from src/frontends/web_frontend.cpp) goes into the current run's list,
 // the table #results and the phasor diagram (phasors.js). The table copies
 // as tab-separated text; the CSV it downloads is, byte for byte, what
 // `toecalc --results FILE` writes for the same lines: the program itself
 // makes every row.
-(function (tc) {
+
+/**
+ * @typedef {{
+ *   startRun(): void,
+ *   add(record: ResultRecord): void,
+ *   current(): ResultRecord[],
+ *   csv(list: ResultRecord[]): string,
+ *   tsv(): string,
+ * }} Results
+ */
+
+/**
+ * @param {{
+ *   win: Window, panel: HTMLElement, phasors: Phasors, texts: typeof PAGE_TEXTS.results,
+ *   csvHeader: string, focusScreen(): void, download(blob: Blob, name: string): void,
+ *   fileName: string,
+ * }} parts
+ * @returns {Results}
+ */
+function createResults(parts) {
   'use strict';
-  var HEADER = 'operation,quantity,re,im,modulus,angle_deg\n';
-  var COLUMNS = ['Величина', 'Алгебраическая форма', 'Показательная форма'];
-  var panel = document.getElementById('results-panel');
+  var win = parts.win;
+  var doc = win.document;
+  var texts = parts.texts;
+  var phasors = parts.phasors;
+  var HEADER = parts.csvHeader;
+  var COLUMNS = texts.columns;
+  var panel = parts.panel;
+  /** @type {ResultRecord[]} */
   var records = [];  // of the current run, operands included
   var frame = 0;
 
+  /**
+   * @param {string} name @param {Record<string, string>} [attrs] @param {string} [text]
+   * @returns {HTMLElement}
+   */
   function element(name, attrs, text) {
-    var el = document.createElement(name);
-    Object.keys(attrs || {}).forEach(function (k) { el.setAttribute(k, attrs[k]); });
+    var el = doc.createElement(name);
+    var given = attrs || {};
+    Object.keys(given).forEach(function (k) { el.setAttribute(k, given[k]); });
     if (text !== undefined) el.textContent = text;
     return el;
   }
 
   // --- the panel ----------------------------------------------------------------
 
-  var heading = element('h2', {id: 'results-heading'}, 'Результаты');
-  var diagram = tc.phasors.create();
+  var heading = element('h2', {id: 'results-heading'}, texts.heading);
+  var diagram = phasors.create();
   var table = element('table', {id: 'results', 'aria-labelledby': 'results-heading'});
   var head = table.appendChild(element('thead')).appendChild(element('tr'));
   COLUMNS.forEach(function (c) { head.appendChild(element('th', {scope: 'col'}, c)); });
   var body = table.appendChild(element('tbody'));
   var buttons = element('div', {class: 'results-buttons'});
   var copyButton = buttons.appendChild(element('button', {type: 'button', id: 'copy-results'},
-                                               'Копировать таблицу'));
+                                               texts.copy));
   var csvButton = buttons.appendChild(element('button', {type: 'button', id: 'download-results'},
-                                              'Скачать CSV'));
+                                              texts.download));
   var note = buttons.appendChild(element('span', {class: 'results-note', role: 'status'}));
   var box = element('div', {class: 'results-box'});
   [heading, diagram, table, buttons].forEach(function (el) { box.appendChild(el); });
@@ -42,17 +72,18 @@
   function show() {
     frame = 0;
     box.hidden = records.length === 0;
-    tc.phasors.draw(diagram, records);
+    phasors.draw(diagram, records);
   }
 
   // Drawn once a frame, however many results came.
   function changed() {
-    if (!frame) frame = requestAnimationFrame(show);
+    if (!frame) frame = win.requestAnimationFrame(show);
   }
 
   // The diagram is drawn to its width in pixels: again when that changes.
-  window.addEventListener('resize', changed);
+  win.addEventListener('resize', changed);
 
+  /** @param {ResultRecord} r */
   function addRow(r) {
     var tr = body.appendChild(element('tr'));
     tr.appendChild(element('th', {scope: 'row'}, r.quantity));
@@ -71,47 +102,52 @@
 
   // Where the asynchronous clipboard is refused (a page opened from disk in
   // some browsers), the copy command with the text set in its event.
+  /** @param {string} text */
   function copyText(text) {
     function byCommand() {
-      var put = function (e) {
-        e.clipboardData.setData('text/plain', text);
+      var put = function (/** @type {ClipboardEvent} */ e) {
+        if (e.clipboardData) e.clipboardData.setData('text/plain', text);
         e.preventDefault();
       };
-      document.addEventListener('copy', put, true);
+      doc.addEventListener('copy', put, true);
       var done = false;
-      try { done = document.execCommand('copy'); } catch (e) {}
-      document.removeEventListener('copy', put, true);
+      try { done = doc.execCommand('copy'); } catch (e) {}
+      doc.removeEventListener('copy', put, true);
       return done ? Promise.resolve() : Promise.reject(new Error('copy refused'));
     }
-    if (navigator.clipboard && navigator.clipboard.writeText) {
-      return navigator.clipboard.writeText(text).catch(byCommand);
+    var clipboard = win.navigator.clipboard;
+    if (clipboard && clipboard.writeText) {
+      return clipboard.writeText(text).catch(byCommand);
     }
     return byCommand();
   }
 
+  /** @param {string} text */
   function say(text) {
     note.textContent = text;
-    setTimeout(function () { if (note.textContent === text) note.textContent = ''; }, 3000);
+    win.setTimeout(function () { if (note.textContent === text) note.textContent = ''; }, 3000);
   }
 
   copyButton.addEventListener('click', function () {
-    copyText(tsv()).then(function () { say('Таблица скопирована.'); },
-                         function () { say('Скопировать не удалось.'); });
-    tc.keys.focusScreen();
+    copyText(tsv()).then(function () { say(texts.copied); },
+                         function () { say(texts.copyFailed); });
+    parts.focusScreen();
   });
 
   csvButton.addEventListener('click', function () {
-    tc.download(new Blob([csv(records)], {type: 'text/csv;charset=utf-8'}), 'toecalc-results.csv');
-    tc.keys.focusScreen();
+    parts.download(new Blob([csv(records)], {type: 'text/csv;charset=utf-8'}), parts.fileName);
+    parts.focusScreen();
   });
 
   // The text --results writes: the header and the program's row of each
   // result (an operand has none).
+  /** @param {ResultRecord[]} list */
   function csv(list) {
     return HEADER + list.map(function (r) { return r.operand ? '' : r.csv; }).join('');
   }
 
-  tc.results = {
+  show();
+  return {
     // A new run: the table and the diagram start empty.
     startRun: function () {
       records = [];
@@ -129,5 +165,4 @@
     csv: csv,
     tsv: tsv,
   };
-  show();
-})(window.toecalc);
+}

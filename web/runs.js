@@ -1,29 +1,67 @@
+// @ts-check
 // Every run of the visit, kept: its typed lines (what stream mode would
-// read), its results, and how much of it was saved. «Сохранить протокол»
-// saves all runs in order, each as the transcript stream mode writes for
-// its lines; leaving the page with typed lines not saved asks first.
-(function (tc) {
+// read), its results, its worked steps, and how much of it was saved.
+// «Сохранить протокол» saves all runs in order, each as the transcript
+// stream mode writes for its lines; leaving the page with typed lines not
+// saved asks first.
+
+/**
+ * @typedef {{
+ *   lines: string[],
+ *   results: Object[] | null,
+ *   steps: Object[],
+ *   saved: number,
+ * }} Run
+ * @typedef {(options: Record<string, unknown>) => unknown} ModuleFactory
+ * @typedef {{
+ *   begin(): void,
+ *   ended(): void,
+ *   typed(text: string): void,
+ *   step(step: Object): void,
+ *   all(): Run[],
+ *   unsaved(): boolean,
+ *   save(): Promise<void>,
+ *   transcript(): Promise<string>,
+ * }} Runs
+ */
+
+/**
+ * @param {{
+ *   win: Window,
+ *   createProgram: ModuleFactory,
+ *   results: {current(): Object[], startRun(): void},
+ *   steps: {clear(): void, show(steps: Object[]): void},
+ *   download(blob: Blob, name: string): void,
+ *   fileName: string,
+ * }} parts
+ * @returns {Runs}
+ */
+function createRuns(parts) {
   'use strict';
+  /** @type {Run[]} */
   var runs = [];
 
   function current() { return runs[runs.length - 1]; }
 
   // The results panel's record of a run, kept with the run.
+  /** @param {Run | undefined} run */
   function keepResults(run) {
-    if (run && tc.results && tc.results.current) run.results = tc.results.current();
+    if (run) run.results = parts.results.current();
   }
 
   // The transcript stream mode writes for the same typed lines: the program
   // itself runs them once more, in stream mode, inside the page.
+  /** @param {Run} run @returns {Promise<Blob>} */
   function transcript(run) {
     var input = new TextEncoder().encode(run.lines.join(''));
+    /** @type {BlobPart[]} */
     var chunks = [];
     return new Promise(function (resolve) {
       // Whatever the run wrote, however it ended.
       function done() { resolve(new Blob(chunks)); }
-      tc.program.create({
+      parts.createProgram({
         toecalcStdin: input,
-        toecalcStdout: function (bytes) { chunks.push(bytes); },
+        toecalcStdout: function (/** @type {Uint8Array<ArrayBuffer>} */ bytes) { chunks.push(bytes); },
         toecalcStderr: function () {},
         onExit: done,
         onAbort: done,
@@ -41,11 +79,12 @@
   function transcriptOfAll() {
     var list = toSave();
     var counts = list.map(function (r) { return r.lines.length; });
-    var parts = [];
+    /** @type {Blob[]} */
+    var parts_ = [];
     return list.reduce(function (p, run) {
-      return p.then(function () { return transcript(run); }).then(function (b) { parts.push(b); });
+      return p.then(function () { return transcript(run); }).then(function (b) { parts_.push(b); });
     }, Promise.resolve()).then(function () {
-      return {blob: new Blob(parts, {type: 'text/plain;charset=utf-8'}), list: list, counts: counts};
+      return {blob: new Blob(parts_, {type: 'text/plain;charset=utf-8'}), list: list, counts: counts};
     });
   }
 
@@ -53,7 +92,7 @@
     return runs.some(function (r) { return r.lines.length > r.saved; });
   }
 
-  window.addEventListener('beforeunload', function (e) {
+  parts.win.addEventListener('beforeunload', function (e) {
     if (!unsaved()) return;
     e.preventDefault();
     e.returnValue = '';
@@ -62,34 +101,34 @@
   function save() {
     keepResults(current());
     return transcriptOfAll().then(function (all) {
-      tc.download(all.blob, 'toecalc-protokol.txt');
+      parts.download(all.blob, parts.fileName);
       all.list.forEach(function (r, i) { r.saved = Math.max(r.saved, all.counts[i]); });
     });
   }
 
-  // Clicked, the screen has the keys again; worked from the keyboard, the
-  // focus stays on the button.
-  document.getElementById('save').addEventListener('click', function (e) {
-    var pointer = e.detail > 0;
-    save().then(function () { if (pointer) tc.keys.focusScreen(); });
-  });
-
-  // For tests: the text that «Сохранить протокол» saves.
-  window.toecalcTranscript = function () {
-    return transcriptOfAll().then(function (all) { return all.blob.text(); });
-  };
-
-  tc.runs = {
+  return {
     // A new run begins (the one before has ended).
     begin: function () {
       keepResults(current());
-      runs.push({lines: [], results: null, saved: 0});
-      if (tc.results && tc.results.startRun) tc.results.startRun();
+      runs.push({lines: [], results: null, steps: [], saved: 0});
+      parts.results.startRun();
+      parts.steps.clear();
     },
     ended: function () { keepResults(current()); },
     // A line the run read, as stream mode would read it.
     typed: function (text) { current().lines.push(text + '\n'); },
+    // A worked step of the current run, kept with it and shown.
+    step: function (step) {
+      var run = current();
+      run.steps.push(step);
+      parts.steps.show(run.steps);
+    },
     all: function () { return runs.slice(); },
     unsaved: unsaved,
+    save: save,
+    // The text that «Сохранить протокол» saves.
+    transcript: function () {
+      return transcriptOfAll().then(function (all) { return all.blob.text(); });
+    },
   };
-})(window.toecalc);
+}

@@ -1,38 +1,83 @@
+// @ts-check
 // The screen: the program's cells drawn into the page's rows, at most once
 // per animation frame and only the rows that changed; the cursor on its
 // cell; the grid scaled to the visible part of the window.
-(function (tc) {
+
+/**
+ * @typedef {(rows: string[], cursorRow: number) => void} RowsListener
+ * @typedef {{
+ *   update(view: Uint32Array, mask: number, row: number, col: number): void,
+ *   idle(): void,
+ *   fit(): void,
+ *   pending(): boolean,
+ *   rows(): string[],
+ *   cursor(): {row: number, col: number},
+ *   showCursor(on: boolean): void,
+ *   beep(): void,
+ *   onDrawn(f: RowsListener): void,
+ *   onIdle(f: RowsListener): void,
+ * }} PageScreen
+ */
+
+/**
+ * @param {{
+ *   win: Window,
+ *   app: HTMLElement, grid: HTMLElement, screen: HTMLElement, cursor: HTMLElement,
+ *   keys: HTMLElement, below: HTMLElement,
+ *   constants: typeof PAGE_CONSTANTS,
+ * }} parts
+ * @returns {PageScreen}
+ */
+function createScreen(parts) {
   'use strict';
-  var ROWS = tc.ROWS;
-  var COLS = tc.COLS;
-  var app = document.getElementById('app');
-  var grid = document.getElementById('grid');
-  var screenEl = document.getElementById('screen');
-  var cursorEl = document.getElementById('cursor');
-  var keysEl = document.getElementById('keys');
-  var below = document.getElementById('below');
+  var win = parts.win;
+  var doc = win.document;
+  var ROWS = parts.constants.rows;
+  var COLS = parts.constants.cols;
+  var LINE_HEIGHT = 1.25;     // of a row, in ems
+  var CURSOR_HEIGHT = 0.18;   // in ems
+  var app = parts.app;
+  var grid = parts.grid;
+  var screenEl = parts.screen;
+  var cursorEl = parts.cursor;
+  var keysEl = parts.keys;
+  var below = parts.below;
+  /** @type {HTMLElement[]} */
   var rowEls = [];
+  /** @type {string[]} */
   var texts = [];
   var cells = new Uint32Array(ROWS * COLS);  // the program's cells, as last given
   var dirty = 0;                             // rows of `cells` not drawn yet (bit r)
   var cursor = {row: 1, col: 1};
   var frame = 0;                             // the requested animation frame
   var cell = {w: 0, h: 0};                   // one cell in CSS pixels, set by fit()
+  /** @type {RowsListener[]} */
   var drawn = [];                            // called after each drawing
+  /** @type {RowsListener[]} */
   var idlers = [];                           // called when the program waits
-  var CURSOR_HEIGHT = 0.18;                  // in ems: #cursor's height (page.css)
 
+  // The rows the HTML brought (the title screen, drawn before the program
+  // runs) are kept; the rest are made.
   for (var r = 0; r < ROWS; ++r) {
-    var row = document.createElement('div');
-    row.textContent = ' '.repeat(COLS);
-    screenEl.appendChild(row);
+    var row = /** @type {HTMLElement | undefined} */ (screenEl.children[r]);
+    if (!row) {
+      row = doc.createElement('div');
+      row.textContent = ' '.repeat(COLS);
+      screenEl.appendChild(row);
+    }
     rowEls.push(row);
-    texts.push(row.textContent);
+    texts.push(row.textContent || '');
   }
   cells.fill(0x20);
+  // The cell metrics live here; the style sheet takes them as variables.
+  grid.style.setProperty('--row-height', LINE_HEIGHT + 'em');
+  grid.style.setProperty('--cursor-height', CURSOR_HEIGHT + 'em');
 
-  // The program's cells (a view of its memory, valid only now): the rows
-  // in `mask` are taken, drawn with the next frame.
+  /**
+   * The program's cells (a view of its memory, valid only now): the rows in
+   * `mask` are taken, drawn with the next frame.
+   * @param {Uint32Array} view @param {number} mask @param {number} row @param {number} col
+   */
   function update(view, mask, row, col) {
     for (var r = 0; r < ROWS; ++r) {
       if (mask & (1 << r)) cells.set(view.subarray(r * COLS, (r + 1) * COLS), r * COLS);
@@ -40,14 +85,14 @@
     dirty |= mask;
     cursor.row = row;
     cursor.col = col;
-    if (!frame) frame = requestAnimationFrame(paint);
+    if (!frame) frame = win.requestAnimationFrame(paint);
   }
 
   function paint() {
     frame = 0;
     for (var r = 0; r < ROWS; ++r) {
       if (!(dirty & (1 << r))) continue;
-      var text = String.fromCodePoint.apply(null, cells.subarray(r * COLS, (r + 1) * COLS));
+      var text = String.fromCodePoint.apply(null, Array.from(cells.subarray(r * COLS, (r + 1) * COLS)));
       if (text !== texts[r]) {
         texts[r] = text;
         rowEls[r].textContent = text;
@@ -62,7 +107,7 @@
   // and whoever follows the screen is told.
   function idle() {
     if (frame) {
-      cancelAnimationFrame(frame);
+      win.cancelAnimationFrame(frame);
       paint();
     }
     idlers.forEach(function (f) { f(texts, cursor.row); });
@@ -71,7 +116,8 @@
   function placeCursor() {
     var x = (cursor.col - 1) * cell.w;
     var y = (cursor.row - 1) * cell.h;
-    cursorEl.style.transform = 'translate(' + x + 'px,' + (y + cell.h * (1 - CURSOR_HEIGHT / tc.LINE_HEIGHT) - 1) + 'px)';
+    cursorEl.style.transform = 'translate(' + x + 'px,' +
+        (y + cell.h * (1 - CURSOR_HEIGHT / LINE_HEIGHT) - 1) + 'px)';
     keysEl.style.transform = 'translate(' + x + 'px,' + y + 'px)';
   }
 
@@ -86,9 +132,9 @@
   // The visible part of the page at a zoom of 1: an on-screen keyboard
   // shrinks it, pinching to zoom does not (the zoom is left to the user).
   function visible() {
-    var v = window.visualViewport;
+    var v = win.visualViewport;
     return v ? {w: v.width * v.scale, h: v.height * v.scale}
-             : {w: document.documentElement.clientWidth, h: window.innerHeight};
+             : {w: doc.documentElement.clientWidth, h: win.innerHeight};
   }
 
   function fit() {
@@ -98,7 +144,7 @@
     }
     var view = visible();
     var pad = 2 * 3 + 8;  // the grid's padding and the page's margins
-    var h = ROWS * tc.LINE_HEIGHT;
+    var h = ROWS * LINE_HEIGHT;
     var belowH = below.getBoundingClientRect().height + 8;
     var narrow = Math.min((view.w - pad) / widthPerPx, (view.h - belowH - pad) / h);
     var wide = Math.min((view.w - pad - SIDE_MIN - GAP) / widthPerPx, (view.h - pad) / h);
@@ -109,39 +155,36 @@
     // Thin strokes of a small font never reach full black; bold ones do.
     grid.style.fontWeight = size < 12 ? 'bold' : 'normal';
     cell.w = rowEls[0].getBoundingClientRect().width / COLS;
-    cell.h = size * tc.LINE_HEIGHT;
+    cell.h = size * LINE_HEIGHT;
     placeCursor();
   }
 
-  window.addEventListener('resize', fit);
-  window.addEventListener('orientationchange', fit);
-  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
-  if (document.fonts) document.fonts.ready.then(function () { widthPerPx = 0; fit(); });
-  fit();
+  win.addEventListener('resize', fit);
+  win.addEventListener('orientationchange', fit);
+  if (win.visualViewport) win.visualViewport.addEventListener('resize', fit);
+  if (doc.fonts) doc.fonts.ready.then(function () { widthPerPx = 0; fit(); });
 
   // Copied rows without the blanks that pad them to 80 columns.
-  document.addEventListener('copy', function (e) {
-    var sel = window.getSelection();
-    if (!sel || sel.isCollapsed || !screenEl.contains(sel.anchorNode)) return;
+  doc.addEventListener('copy', function (e) {
+    var sel = win.getSelection();
+    if (!sel || sel.isCollapsed || !screenEl.contains(sel.anchorNode) || !e.clipboardData) return;
     e.clipboardData.setData('text/plain', sel.toString().replace(/[ \u00A0]+$/gm, ''));
     e.preventDefault();
   });
 
-  tc.screen = {
+  return {
     update: update,
     idle: idle,
     fit: fit,
     pending: function () { return frame !== 0; },
     rows: function () { return texts.slice(); },
     cursor: function () { return {row: cursor.row, col: cursor.col}; },
-    showCursor: function (on) { cursorEl.classList.toggle('hidden', !on); },
+    showCursor: function (/** @type {boolean} */ on) { cursorEl.classList.toggle('hidden', !on); },
     beep: function () {
       grid.classList.add('beep');
-      setTimeout(function () { grid.classList.remove('beep'); }, 120);
+      win.setTimeout(function () { grid.classList.remove('beep'); }, 120);
     },
-    // f(rows, cursorRow) after each drawing.
-    onDrawn: function (f) { drawn.push(f); },
-    // f(rows, cursorRow) whenever the program waits for a key.
-    onIdle: function (f) { idlers.push(f); },
+    onDrawn: function (/** @type {RowsListener} */ f) { drawn.push(f); },
+    onIdle: function (/** @type {RowsListener} */ f) { idlers.push(f); },
   };
-})(window.toecalc);
+}

@@ -5,6 +5,8 @@
 #include <wchar.h>
 #include <wctype.h>
 
+#include "access/visible_char.h"
+
 namespace toecalc {
 namespace {
 
@@ -78,7 +80,11 @@ CodeProblem CheckCode(std::string_view code) {
   // A decomposed letter shows as one character but is two: naming the mark
   // tells the user more than a wrong count would.
   for (char32_t c : *chars) {
-    if (!KeyCanType(c)) problem = CodeProblem::kUntypable;
+    if (!IsVisibleChar(c)) {
+      problem = CodeProblem::kInvisible;
+    } else if (problem == CodeProblem::kNone && !KeyCanType(c)) {
+      problem = CodeProblem::kUntypable;
+    }
   }
   if (problem == CodeProblem::kNone && !chars->empty() &&
       (IsBlank(chars->front()) || IsBlank(chars->back()))) {

@@ -17,7 +17,8 @@ constexpr std::size_t kAccessCodeLength = 3;
 enum class CodeProblem {
   kNone,
   kNotUtf8,     // a broken byte sequence is no character at all
-  kUntypable,   // a control character, a combining mark or another that no key types
+  kUntypable,   // a combining mark or another character that no key types by itself
+  kInvisible,   // a character that shows nothing (visible_char.h)
   kBlankAtEnd,  // a blank first or last: too easily lost or added
   kLength,      // not exactly three characters
 };

@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -32,7 +34,18 @@ constexpr std::string_view kHashKey = "access_code_hash";
 constexpr std::string_view kClearKey = "access_code";
 constexpr std::string_view kEnvironmentEntry = "TOECALC_ACCESS_CODE=";
 
-AccessSetting InvalidSetting() { return AccessSetting(AccessSettingKind::Invalid, {}); }
+AccessSetting InvalidSetting(std::string problem = {}) {
+  AccessSetting setting(AccessSettingKind::Invalid, {});
+  setting.problem = std::move(problem);
+  return setting;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
 
 // Calls `f` with each line of `text`.
 template <typename F>
@@ -51,7 +64,10 @@ void ForEachLine(std::string_view text, F f) {
 std::optional<AccessSetting> SettingFromFile(const std::string& path) {
   const ConfigText file = ReadConfigFile(path);
   if (file.status == ConfigText::Status::kMissing) return std::nullopt;
-  if (file.status != ConfigText::Status::kRead) return InvalidSetting();
+  if (file.status != ConfigText::Status::kRead) return InvalidSetting(path + ": " + file.problem);
+  if (std::string problem = ConfigKeyProblem(file.text); !problem.empty()) {
+    return InvalidSetting(path + ", " + problem);
+  }
   bool clear_text = false;
   std::optional<std::string> hash;
   ForEachLine(file.text, [&](std::string_view line) {
@@ -131,6 +147,32 @@ AccessSetting ReadAccessSetting(const AccessSetting& from_environment,
   if (auto user = SettingFromFile(UserConfigPath())) return std::move(*user);
   if (auto shipped = SettingFromFile(shipped_config)) return std::move(*shipped);
   return {};
+}
+
+std::string ConfigKeyProblem(std::string_view config) {
+  int number = 0;
+  int first_seen[2] = {0, 0};  // line numbers of the hash and the clear-text key
+  std::string problem;
+  ForEachLine(config, [&](std::string_view line) {
+    ++number;
+    const auto kv = SplitConfigLine(line);
+    if (!problem.empty() || !kv) return;
+    const std::string_view keys[2] = {kHashKey, kClearKey};
+    for (int k = 0; k < 2; ++k) {
+      if (!SameIgnoringCase(kv->key, keys[k])) continue;
+      const std::string where = "строка " + std::to_string(number) + ": ";
+      if (kv->key != keys[k]) {
+        problem = where + "ключ " + std::string(kv->key) + " нужно писать так: " +
+                  std::string(keys[k]);
+      } else if (first_seen[k] != 0) {
+        problem = where + "ключ " + std::string(keys[k]) + " уже задан в строке " +
+                  std::to_string(first_seen[k]);
+      } else {
+        first_seen[k] = number;
+      }
+    }
+  });
+  return problem;
 }
 
 std::string WithHashLine(std::string_view config, const std::string& hash) {

@@ -19,6 +19,9 @@ enum class AccessSettingKind {
 struct AccessSetting {
   AccessSettingKind kind = AccessSettingKind::Missing;
   std::string value;  // the code (UTF-8) or the hash
+  // For Invalid from a file, where it is known: the file and the line that
+  // broke it ("/home/u/.config/toecalc/config, строка 3: ...").
+  std::string problem;
 
   AccessSetting() = default;
   AccessSetting(AccessSettingKind k, std::string v) : kind(k), value(std::move(v)) {}
@@ -58,6 +61,12 @@ std::string ShippedConfigPath();
 // line, passes on to the next.
 AccessSetting ReadAccessSetting(const AccessSetting& from_environment,
                                 const std::string& shipped_config = ShippedConfigPath());
+
+// What breaks the keys of a configuration text, with its line number: a
+// key of this program written in another case (ACCESS_CODE_HASH), or given
+// twice. Empty when nothing does. A file so broken is never passed over for
+// the next one.
+std::string ConfigKeyProblem(std::string_view config);
 
 // The configuration text with its access-code lines replaced by one hash
 // line; every other line is kept as it was.

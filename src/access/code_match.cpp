@@ -2,11 +2,12 @@
 
 #include <sodium.h>
 
-#include <new>
+#include <source_location>
 
 #include "access/access_code.h"
 #include "access/access_hash.h"
 #include "console/utf8.h"
+#include "numbers/fault.h"
 
 namespace toecalc {
 
@@ -26,8 +27,12 @@ bool AccessCodeMatches(const AccessSetting& setting, const std::u32string& keys)
       const HashVerdict verdict = VerifyCode(setting.value, typed);
       Wipe(typed);
       // A lock that can never open for want of memory must say so: the
-      // Out of memory fault.
-      if (verdict == HashVerdict::kNoMemory) throw std::bad_alloc();
+      // Out of memory fault, which nothing typed caused.
+      if (verdict == HashVerdict::kNoMemory) {
+        Fault fault = MakeFault(FaultKind::OutOfMemory, std::source_location::current());
+        fault.input_caused = false;
+        throw fault;
+      }
       return verdict == HashVerdict::kMatch;
     }
     default:

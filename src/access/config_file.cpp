@@ -13,6 +13,8 @@
 namespace toecalc {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
@@ -71,6 +73,8 @@ ConfigText ReadConfigFile(const std::string& path) {
   }
   if (got > kMaxConfigBytes) return Unusable("он больше 64 КиБ");
   result.text.resize(got);
+  // A byte-order mark, as Notepad writes it, is no part of the first line.
+  if (result.text.starts_with(kByteOrderMark)) result.text.erase(0, kByteOrderMark.size());
   return result;
 }
 

@@ -51,4 +51,8 @@ std::optional<ConfigLine> SplitConfigLine(std::string_view line);
 bool ReplaceConfigFile(const std::string& path, const std::string& content,
                        std::string& error);
 
+// Removes the named copies of the file at `path` that a killed replacement
+// left behind (their process is gone); every run does it at its start.
+void RemoveLeftoverCopies(const std::string& path);
+
 }  // namespace toecalc

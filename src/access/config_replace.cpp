@@ -102,17 +102,34 @@ void SyncDirectory(const fs::path& dir) {
   if (d.fd >= 0) fsync(d.fd);
 }
 
+// The directory and the name of the file `path` leads to.
+struct Place {
+  fs::path dir;
+  std::string name;
+};
+Place PlaceOf(const std::string& path) {
+  // Through a symbolic link: the file it points to is the configuration.
+  const fs::path target = LinkTarget(path);
+  return {target.has_parent_path() ? target.parent_path() : fs::path("."),
+          target.filename().string()};
+}
+
 }  // namespace
+
+void RemoveLeftoverCopies(const std::string& path) {
+  if (path.empty()) return;
+  const Place place = PlaceOf(path);
+  RemoveStaleCopies(place.dir, place.name);
+}
 
 bool ReplaceConfigFile(const std::string& path, const std::string& content,
                        std::string& error) {
-  // Through a symbolic link: the file it points to is the configuration.
-  const fs::path target = LinkTarget(path);
-  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const std::string name = target.filename().string();
+  const Place place = PlaceOf(path);
+  const fs::path& dir = place.dir;
+  const fs::path target = dir / place.name;
   if (!MakeDirectory(dir, error)) return false;
-  RemoveStaleCopies(dir, name);
-  const std::string temp = (dir / TempName(name, getpid())).string();
+  RemoveStaleCopies(dir, place.name);
+  const std::string temp = (dir / TempName(place.name, getpid())).string();
   int err = WriteNamedCopy(dir, temp, content, true);
   if (err == 0 && std::rename(temp.c_str(), target.c_str()) != 0) err = errno;
   if (err != 0) {

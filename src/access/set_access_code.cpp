@@ -21,7 +21,10 @@ const char* ProblemMessage(CodeProblem problem) {
       return "toecalc: код доступа - не текст в кодировке UTF-8\n";
     case CodeProblem::kUntypable:
       return "toecalc: в коде доступа есть знак, который не набрать одной клавишей "
-             "(управляющий, комбинируемый или невидимый)\n";
+             "(например, комбинируемый)\n";
+    case CodeProblem::kInvisible:
+      return "toecalc: в коде доступа есть невидимый знак: код состоит только из видимых "
+             "знаков (не управляющих, не служебных, не пробелов кроме обычного, не U+FFFD)\n";
     case CodeProblem::kBlankAtEnd:
       return "toecalc: код доступа не может начинаться или кончаться пробелом\n";
     case CodeProblem::kLength:
@@ -45,8 +48,11 @@ bool ReadUserConfig(const std::string& path, std::string& text, std::ostream& er
         << '\n';
     return false;
   }
-  if (file.status == ConfigText::Status::kUnusable) {
-    err << "toecalc: файл настроек " << path << " задан неверно (" << file.problem
+  std::string problem = file.status == ConfigText::Status::kUnusable
+                            ? file.problem
+                            : ConfigKeyProblem(file.text);
+  if (!problem.empty()) {
+    err << "toecalc: файл настроек " << path << " задан неверно (" << problem
         << "), код доступа не изменён\n";
     return false;
   }
@@ -54,15 +60,20 @@ bool ReadUserConfig(const std::string& path, std::string& text, std::ostream& er
   return true;
 }
 
+// The code typed is refused at once when the lock could never take it,
+// before it is asked for again.
+bool Refused(std::string& code, std::ostream& err) {
+  const CodeProblem problem = CheckCode(code);
+  if (problem == CodeProblem::kNone) return false;
+  Wipe(code);
+  err << ProblemMessage(problem);
+  return true;
+}
+
 // Hashes the code (and wipes it) and writes the hash into the configuration.
 int StoreCode(std::string& code, const std::string& path, const std::string& config,
               std::ostream& out, std::ostream& err) {
-  const CodeProblem problem = CheckCode(code);
-  if (problem != CodeProblem::kNone) {
-    Wipe(code);
-    err << ProblemMessage(problem);
-    return 1;
-  }
+  if (Refused(code, err)) return 1;
   std::string hash;
   const bool hashed = HashNewCode(code, hash);
   Wipe(code);
@@ -79,57 +90,69 @@ int StoreCode(std::string& code, const std::string& path, const std::string& con
   return 0;
 }
 
-int NotTyped(std::ostream& err, LineRead result) {
-  if (result == LineRead::kTooLong) {
-    err << ProblemMessage(CodeProblem::kLength);
-  } else {
-    err << "toecalc: код доступа не введён\n";
+int NotTyped(std::ostream& err, const CodeLineRead& read) {
+  switch (read.result) {
+    case LineRead::kTooLong:
+      err << ProblemMessage(CodeProblem::kLength);
+      break;
+    case LineRead::kFailed:
+      err << "toecalc: ошибка чтения стандартного ввода: " << std::strerror(read.error) << '\n';
+      break;
+    case LineRead::kRefused:
+      break;  // said already
+    case LineRead::kLine:
+    case LineRead::kEnded:
+      err << "toecalc: код доступа не введён\n";
+      break;
   }
   return 1;
+}
+
+// The user's file first (nobody should type a code for nothing), then the
+// code from `read`, then its hash into the file.
+template <typename ReadCode>
+int SetAccessCodeWith(ReadCode read, std::ostream& out, std::ostream& err) {
+  const std::string path = UserConfigPath();
+  std::string config;
+  if (!ReadUserConfig(path, config, err)) return 1;
+  std::string code;
+  if (const CodeLineRead r = read(code); r.result != LineRead::kLine) {
+    Wipe(code);
+    return NotTyped(err, r);
+  }
+  return StoreCode(code, path, config, out, err);
+}
+
+// At a terminal: twice, hidden; a code the lock could never take is refused
+// before it is asked for again.
+CodeLineRead ReadCodeTwiceHidden(std::string& code) {
+  std::string second;
+  CodeLineRead r = ReadHiddenLine(STDIN_FILENO, "Новый код доступа (3 символа): ", code);
+  if (r.result == LineRead::kLine && Refused(code, std::cerr)) return {LineRead::kRefused};
+  if (r.result == LineRead::kLine) {
+    r = ReadHiddenLine(STDIN_FILENO, "Повторите код доступа: ", second);
+  }
+  const bool same = r.result == LineRead::kLine && code == second;
+  Wipe(second);
+  if (r.result != LineRead::kLine || same) return r;
+  Wipe(code);
+  std::cerr << "toecalc: коды не совпадают, код доступа не изменён\n";
+  return {LineRead::kRefused};
 }
 
 }  // namespace
 
 int SetAccessCode(std::istream& in, std::ostream& out, std::ostream& err) {
-  const std::string path = UserConfigPath();
-  std::string config;
-  if (!ReadUserConfig(path, config, err)) return 1;
-  std::string code;
-  if (const LineRead r = ReadCodeLine(in, code); r != LineRead::kLine) return NotTyped(err, r);
-  return StoreCode(code, path, config, out, err);
+  return SetAccessCodeWith([&](std::string& code) { return CodeLineRead{ReadCodeLine(in, code)}; },
+                           out, err);
 }
-
-namespace {
-
-int SetAccessCodeFromTerminal() {
-  // Checked first: nobody should type the code twice for nothing.
-  const std::string path = UserConfigPath();
-  std::string config;
-  if (!ReadUserConfig(path, config, std::cerr)) return 1;
-  std::string first;
-  std::string second;
-  LineRead r = ReadHiddenLine("Новый код доступа (3 символа): ", first);
-  if (r == LineRead::kLine) r = ReadHiddenLine("Повторите код доступа: ", second);
-  if (r != LineRead::kLine) {
-    Wipe(first);
-    Wipe(second);
-    return NotTyped(std::cerr, r);
-  }
-  const bool same = first == second;
-  Wipe(second);
-  if (!same) {
-    Wipe(first);
-    std::cerr << "toecalc: коды не совпадают, код доступа не изменён\n";
-    return 1;
-  }
-  return StoreCode(first, path, config, std::cout, std::cerr);
-}
-
-}  // namespace
 
 int SetAccessCodeCommand() {
-  const int status = isatty(STDIN_FILENO) == 1 ? SetAccessCodeFromTerminal()
-                                               : SetAccessCode(std::cin, std::cout, std::cerr);
+  const int status =
+      isatty(STDIN_FILENO) == 1
+          ? SetAccessCodeWith(ReadCodeTwiceHidden, std::cout, std::cerr)
+          : SetAccessCodeWith([](std::string& code) { return ReadCodeLine(STDIN_FILENO, code); },
+                              std::cout, std::cerr);
   // A confirmation that cannot be written is a failure too, with its cause.
   errno = 0;
   if (std::cout.flush()) return status;

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/prctl.h>
@@ -11,15 +12,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "access/access_setting.h"
+#include "access/config_file.h"
 #include "access/set_access_code.h"
 #include "console/console.h"
 #include "console/results_csv.h"
-#include "console/steps_markdown.h"
 #include "os/fd_io.h"
+#include "os/same_file.h"
 #include "frontends/stream_frontend.h"
-#include "os/stream_signals.h"
+#include "os/ending_signals.h"
 #ifdef __EMSCRIPTEN__
 #include "frontends/web_frontend.h"
 #else
@@ -37,12 +40,16 @@ namespace {
 // Exit statuses from sysexits.h. EX_USAGE for a wrong command line: 2
 // already means that the input of a stream-mode run ran out.
 constexpr int kUsageError = 64;
-constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript, --results or --steps file
+constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript or --results file
 [[maybe_unused]] constexpr int kConfigError = 78;   // EX_CONFIG: a terminal that cannot show the screen
 
+// How the messages name the outputs.
+constexpr const char kStandardOutput[] = "стандартного вывода";
+std::string TranscriptName(const std::string& path) { return "протокола " + path; }
+std::string ResultsName(const std::string& path) { return "результатов " + path; }
+
 constexpr const char kUsage[] =
-    "toecalc [--transcript ФАЙЛ] [--results ФАЙЛ] [--steps ФАЙЛ] | --help | --version | "
-    "--set-access-code";
+    "toecalc [--transcript ФАЙЛ] [--results ФАЙЛ] | --help | --version | --set-access-code";
 
 void PrintHelp() {
   std::printf(
@@ -62,12 +69,6 @@ void PrintHelp() {
       "  --results ФАЙЛ     записывать в ФАЙЛ результаты в формате CSV по мере\n"
       "                     их вывода: operation,quantity,re,im,modulus,angle_deg\n"
       "                     (файл создается или перезаписывается)\n"
-      "  --steps ФАЙЛ       записывать в ФАЙЛ ход решения: по разделу на каждый\n"
-      "                     результат, формулы, подставленные значения и\n"
-      "                     промежуточные результаты (Markdown с формулами LaTeX;\n"
-      "                     файл создается или перезаписывается). Страница или\n"
-      "                     документ для отчета: pandoc --mathml ФАЙЛ -o отчет.html\n"
-      "                     или pandoc ФАЙЛ -o отчет.docx\n"
       "  -h, --help         эта справка\n"
       "  -V, --version      название и версия программы\n"
       "  --set-access-code  задать код доступа к операции 7\n"
@@ -83,7 +84,7 @@ void PrintHelp() {
 // --help and --version: a failed write is a failure too.
 int FinishPrinting() {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-  return toecalc::ReportOutputFailed(errno);
+  return toecalc::ReportOutputFailed(errno, kStandardOutput);
 }
 
 // A standard descriptor that came closed gets /dev/null opened read-only in
@@ -104,10 +105,57 @@ void HoldClosedStandardDescriptors() {
 struct RunFiles {
   std::optional<std::string> transcript;  // --transcript
   std::optional<std::string> results;     // --results
-  std::optional<std::string> steps;       // --steps
 };
 
-// The --transcript, --results or --steps file, created or truncated, with the usual
+// One output of a run as the refusal names it, and the file it leads to.
+struct NamedFile {
+  std::string words;
+  toecalc::FileIdentity identity;
+};
+
+int RefusedFiles(const std::string& line) {
+  std::fprintf(stderr, "toecalc: %s\n", line.c_str());
+  return kUsageError;
+}
+
+// Two outputs into one file would mix, and an output over the standard
+// input would write over the script being read: refused before any file is
+// opened, so that every file stays as it was. In stream mode standard
+// output is one of the outputs. Returns 0 or the status of the refusal.
+int RefuseSharedFiles(const RunFiles& files, bool stream_mode) {
+  std::vector<NamedFile> outputs;
+  if (files.transcript) {
+    outputs.push_back({"файл протокола " + *files.transcript,
+                       toecalc::IdentityOfPath(*files.transcript)});
+  }
+  if (files.results) {
+    outputs.push_back({"файл результатов " + *files.results, toecalc::IdentityOfPath(*files.results)});
+  }
+  if (stream_mode) {
+    outputs.push_back({"стандартный вывод", toecalc::IdentityOfDescriptor(STDOUT_FILENO)});
+  }
+  const toecalc::FileIdentity input = toecalc::IdentityOfDescriptor(STDIN_FILENO);
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const NamedFile& out = outputs[i];
+    for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+      if (toecalc::SameFile(out.identity, outputs[j].identity)) {
+        return RefusedFiles(out.words + " и " + outputs[j].words +
+                            " - один и тот же файл; укажите разные файлы");
+      }
+    }
+    // A socket as both standard input and output is a connection (inetd,
+    // socat), not a file written over.
+    const bool input_file = input.type == S_IFREG || input.type == S_IFIFO;
+    const bool named = i + 1 < outputs.size() || !stream_mode;
+    if ((named || input_file) && toecalc::SameFile(out.identity, input)) {
+      return RefusedFiles(out.words + " - это стандартный ввод программы, он был бы "
+                          "перезаписан; укажите другой файл");
+    }
+  }
+  return 0;
+}
+
+// The --transcript or --results file, created or truncated, with the usual
 // umask. `what` names the file in the message when it cannot be.
 bool OpenOutputFile(const std::optional<std::string>& path, const char* what,
                     toecalc::UniqueFd& file) {
@@ -119,27 +167,22 @@ bool OpenOutputFile(const std::optional<std::string>& path, const char* what,
   return false;
 }
 
-// The --results and --steps files: their rows and steps written as the
-// results are shown, each at once, so that a fault stop or a signal keeps
-// every one shown so far.
+// The --results file: its rows written as the results are shown, each at
+// once, so that a fault stop or a signal keeps every one shown so far.
 class ResultsFile {
  public:
-  bool Open(const RunFiles& files) {
-    if (!OpenOutputFile(files.results, "результатов", file_)) return false;
-    if (!OpenOutputFile(files.steps, "хода решения", steps_file_)) return false;
-    if (file_.fd >= 0) csv_.emplace(out_.emplace(file_.fd, true));
-    if (steps_file_.fd >= 0) steps_.emplace(steps_out_.emplace(steps_file_.fd, true));
+  bool Open(const std::optional<std::string>& path) {
+    if (!OpenOutputFile(path, "результатов", file_)) return false;
+    if (file_.fd >= 0) csv_.emplace(out_.emplace(file_.fd, true, ResultsName(*path)));
     return true;
   }
-  // The whole program in `con`, guarded, with the rows and steps going to
-  // their files; their headers come first, inside the run (a failed write
-  // ends it as any other).
+  // The whole program in `con`, guarded, with the rows going to the file;
+  // its header comes first, inside the run (a failed write ends it as any
+  // other).
   int RunProgram(toecalc::Console& con, const toecalc::AccessSetting& access_code) {
     if (csv_) con.SetResultSink(&*csv_);
-    if (steps_) con.SetStepSink(&*steps_);
     return toecalc::RunGuarded(con, [&] {
       if (csv_) csv_->Start();
-      if (steps_) steps_->Start();
       toecalc::RunProgram(con, access_code);
     });
   }
@@ -148,21 +191,19 @@ class ResultsFile {
   toecalc::UniqueFd file_;
   std::optional<toecalc::FdSink> out_;
   std::optional<toecalc::CsvResults> csv_;
-  toecalc::UniqueFd steps_file_;
-  std::optional<toecalc::FdSink> steps_out_;
-  std::optional<toecalc::MarkdownSteps> steps_;
 };
 
 int RunStreamMode(const RunFiles& files,
                   const toecalc::AccessSetting& access_code) {
+  if (const int refused = RefuseSharedFiles(files, true); refused != 0) return refused;
   toecalc::UniqueFd file;
   if (!OpenOutputFile(files.transcript, "протокола", file)) return kCannotCreate;
   ResultsFile results;
-  if (!results.Open(files)) return kCannotCreate;
-  toecalc::CatchStreamSignals();
+  if (!results.Open(files.results)) return kCannotCreate;
+  const toecalc::EndingSignalCatch signals(toecalc::SignalEnding::kInOrder);
   toecalc::FdSource in(STDIN_FILENO);
-  toecalc::FdSink out(STDOUT_FILENO, false);
-  toecalc::FdSink copy(file.fd, true);
+  toecalc::FdSink out(STDOUT_FILENO, false, kStandardOutput);
+  toecalc::FdSink copy(file.fd, true, files.transcript ? TranscriptName(*files.transcript) : "");
   toecalc::TeeSink both({&out, &copy});
   toecalc::StreamFrontend frontend(in, file.fd >= 0 ? static_cast<toecalc::ByteSink&>(both) : out);
   toecalc::Console con(frontend);
@@ -194,17 +235,18 @@ int RunTerminalMode(const RunFiles& files,
     std::fprintf(stderr, "%s\n", problem.c_str());
     return kConfigError;
   }
+  if (const int refused = RefuseSharedFiles(files, false); refused != 0) return refused;
   toecalc::UniqueFd file;
   if (!OpenOutputFile(files.transcript, "протокола", file)) return kCannotCreate;
   ResultsFile results;
-  if (!results.Open(files)) return kCannotCreate;
+  if (!results.Open(files.results)) return kCannotCreate;
   std::unique_ptr<toecalc::Frontend> terminal = toecalc::OpenTerminalFrontend();
   if (!terminal) {
     std::fprintf(stderr, "toecalc: терминал не удалось подготовить к работе на весь экран\n");
     return kConfigError;
   }
   toecalc::Console con(*terminal);
-  toecalc::FdSink sink(file.fd, true);
+  toecalc::FdSink sink(file.fd, true, files.transcript ? TranscriptName(*files.transcript) : "");
   toecalc::Transcript transcript(sink);
   if (file.fd >= 0) con.screen().SetSink(&transcript);
   return results.RunProgram(con, access_code);
@@ -234,22 +276,21 @@ int UsageError(const char* wrong) {
 }
 
 bool IsRunFileOption(std::string_view arg) {
-  for (std::string_view option : {"--transcript", "--results", "--steps"}) {
+  for (std::string_view option : {"--transcript", "--results"}) {
     if (arg == option || (arg.starts_with(option) && arg.substr(option.size()).starts_with('=')))
       return true;
   }
   return false;
 }
 
-// --transcript FILE, --results FILE and --steps FILE (or OPTION=FILE), each
-// at most once, in any order. Returns 0, or the status of the usage error it reported.
+// --transcript FILE and --results FILE (or OPTION=FILE), each at most once,
+// in either order. Returns 0, or the status of the usage error it reported.
 int ParseRunFiles(int argc, char** argv, RunFiles& files) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (!IsRunFileOption(arg)) return UsageError(argv[i]);
-    std::optional<std::string>& slot = arg.starts_with("--results") ? files.results
-                                       : arg.starts_with("--steps") ? files.steps
-                                                                    : files.transcript;
+    const bool results = arg.starts_with("--results");
+    std::optional<std::string>& slot = results ? files.results : files.transcript;
     if (slot) return UsageError(argv[i]);  // given twice
     const std::size_t eq = arg.find('=');
     if (eq != std::string_view::npos) {
@@ -279,6 +320,11 @@ int main(int argc, char** argv, char** envp) {
 #endif
   HoldClosedStandardDescriptors();
   KeepSecretsOutOfDumps();
+#ifndef __EMSCRIPTEN__
+  // A --set-access-code killed between naming its copy and renaming it
+  // left a copy of a hash: whatever this run is, it goes.
+  toecalc::RemoveLeftoverCopies(toecalc::UserConfigPath());
+#endif
   const toecalc::AccessSetting access_code = toecalc::TakeAccessCodeFromEnvironment(envp);
   const std::string_view arg = argc > 1 ? argv[1] : "";
   if (argc == 1 || IsRunFileOption(arg)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "access/access_setting.h"
 #include "console/console.h"
@@ -21,8 +22,9 @@ namespace toecalc {
 // screen no longer does.
 int RunGuarded(Console& con, const std::function<void()>& body);
 
-// A write that failed with `error` (an errno value): its line on standard
-// error; returns the exit status for it, 74 (EX_IOERR).
-int ReportOutputFailed(int error);
+// A write to `output` ("стандартного вывода", "протокола session.txt")
+// that failed with `error` (an errno value): its line on standard error;
+// returns the exit status for it, 74 (EX_IOERR).
+int ReportOutputFailed(int error, const std::string& output);
 
 }  // namespace toecalc

@@ -24,14 +24,16 @@ struct Outcome {
 };
 
 // The cleared screen of a terminal no longer shows the report row: its reason
-// survives on standard error, as an arithmetic fault of the input data. In
+// survives on standard error, with the advice to check the input data where
+// they caused it. In
 // stream mode the line comes after the transcript, as the other ends' lines.
 std::string FaultNotice(const Fault& fault) {
   std::string text = "toecalc: работа прервана: ";
   text += FaultMessage(fault.kind);
   text += " (";
   text += FaultMeaning(fault.kind);
-  text += ") — проверьте исходные данные";
+  text += ")";
+  if (fault.input_caused) text += " — проверьте исходные данные";
   return text;
 }
 
@@ -96,12 +98,12 @@ int RunGuarded(Console& con, const std::function<void()>& body) {
     return outcome.status;
   } catch (const OutputFailed& failed) {
     con.Abandon();
-    return ReportOutputFailed(failed.error);
+    return ReportOutputFailed(failed.error, failed.output);
   }
 }
 
-int ReportOutputFailed(int error) {
-  std::fprintf(stderr, "toecalc: ошибка записи: %s\n", std::strerror(error));
+int ReportOutputFailed(int error, const std::string& output) {
+  std::fprintf(stderr, "toecalc: ошибка записи %s: %s\n", output.c_str(), std::strerror(error));
   return kIoErrorStatus;
 }
 

@@ -32,7 +32,7 @@ void RectToPolar(PolarState& s, const Constants& k) {
       s.PolarArg = Store(Ext(k.P) + s.PolarArg);
     }
   }
-  s.PolarArgDeg = ShownDegrees(Store(Div(s.PolarArg, k.DEG)));
+  s.PolarArgDeg = Store(Div(s.PolarArg, k.DEG));
 }
 
 }  // namespace toecalc

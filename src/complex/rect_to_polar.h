@@ -1,5 +1,8 @@
-// Rectangular to polar form with the program's angle convention: above -90
-// and at most 270 degrees; zero takes the angle of the positive imaginary axis.
+// Rectangular to polar form with the program's angle convention: a value
+// right of the imaginary axis gets about -90 to 90 degrees, one left of it
+// 90 to about 270 (the third quadrant and the negative real axis 180 and
+// more, never a negative angle); zero takes the angle of the positive
+// imaginary axis. Through P the ends are a hair beyond -90 and 270.
 #pragma once
 
 #include "shell/constants.h"

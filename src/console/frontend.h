@@ -18,11 +18,12 @@ struct InputEnded {};   // stream mode: input ran out while the program waited
 struct InputFailed {    // stream mode: standard input could not be read
   int error;            // errno of the failed read
 };
-struct SignalEnd {      // SIGINT, SIGTERM, SIGHUP or SIGQUIT asked the run to end
+struct SignalEnd {      // an ending signal (SIGTERM, SIGHUP, ...) asked the run to end
   int signal;
 };
-struct OutputFailed {   // the transcript or the screen could not be written
+struct OutputFailed {   // the screen's transcript, the transcript or the results file
   int error;            // errno of the failed write
+  std::string output;   // which, as the message names it: "протокола session.txt"
 };
 
 class Frontend {

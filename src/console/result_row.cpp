@@ -52,7 +52,7 @@ ResultRow& ResultRow::Picture(RowPart part, std::string_view picture, float valu
 }
 
 ResultRow& ResultRow::Free(RowPart part, float value) {
-  return Add({.part = part, .kind = PieceKind::Free, .value = value});
+  return Add({.part = part, .kind = PieceKind::Free, .text = {}, .value = value});
 }
 
 ResultRow& ResultRow::InRecordOnly() {

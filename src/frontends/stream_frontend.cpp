@@ -8,7 +8,8 @@
 #include "os/fd_io.h"
 #include "console/line_editor.h"
 #include "os/quiet_terminal.h"
-#include "os/stream_signals.h"
+#include "os/ending_signals.h"
+#include "os/signal_waits.h"
 #include "console/utf8.h"
 
 namespace toecalc {
@@ -131,7 +132,11 @@ void FdSource::SetRawMode(bool raw) {
   }
 }
 
-FdSink::FdSink(int fd, bool write_through) : fd_(fd), write_through_(write_through) {}
+FdSink::FdSink(int fd, bool write_through, std::string output)
+    : fd_(fd),
+      write_through_(write_through),
+      may_stall_(WriteMayStall(fd)),
+      output_(std::move(output)) {}
 
 void FdSink::Write(std::string_view bytes) {
   if (failed_) return;
@@ -155,11 +160,11 @@ void FdSink::Flush() {
 void FdSink::WriteOut(std::string_view bytes) {
   // After a signal a reader that does not read cannot hold the run: the
   // rest of the screen is given up.
-  const int error = WriteAll(fd_, bytes, WritingTimeIsOver);
+  const int error = may_stall_ ? WriteUnlessEnding(fd_, bytes) : WriteAll(fd_, bytes);
   if (error == 0) return;
   failed_ = true;
   if (error == kWriteAbandoned) throw SignalEnd{NotedSignal()};
-  throw OutputFailed{error};
+  throw OutputFailed{error, output_};
 }
 
 }  // namespace toecalc

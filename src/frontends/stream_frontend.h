@@ -50,9 +50,9 @@ class StreamFrontend : public Frontend {
   int pushed_byte_ = -2;
 };
 
-// Standard input (and its terminal modes for ReadKeys). A SIGINT, SIGTERM,
-// SIGHUP or SIGQUIT noted while it waits ends the run (SignalEnd;
-// stream_signals.h); a read that fails throws InputFailed.
+// Standard input (and its terminal modes for ReadKeys). An ending signal
+// noted while it waits ends the run (SignalEnd; os/ending_signals.h); a
+// read that fails throws InputFailed.
 class FdSource : public ByteSource {
  public:
   explicit FdSource(int fd);
@@ -70,15 +70,17 @@ class FdSource : public ByteSource {
   std::unique_ptr<QuietTerminal> quiet_;  // while ReadKeys reads
 };
 
-// Standard output or the --transcript file. Every write is checked: the
-// first failure throws OutputFailed, and the sink writes nothing after it.
-// A write still blocked shortly after a signal throws SignalEnd instead.
+// Standard output, the --transcript or the --results file. Every write is
+// checked: the first failure throws OutputFailed naming the output, and the
+// sink writes nothing after it. A write to a reader that does not read is
+// given up shortly after an ending signal: SignalEnd.
 class FdSink : public ByteSink {
  public:
   // write_through: each Write goes out at once (a file that must hold
   // everything so far however the run ends); otherwise bytes are buffered
-  // up to kBuffer and go out at Flush.
-  FdSink(int fd, bool write_through);
+  // up to kBuffer and go out at Flush. `output` names it in the message of
+  // a failed write ("протокола session.txt").
+  FdSink(int fd, bool write_through, std::string output);
   void Write(std::string_view bytes) override;
   void Flush() override;
 
@@ -88,6 +90,8 @@ class FdSink : public ByteSink {
 
   int fd_;
   bool write_through_;
+  bool may_stall_;  // a pipe, a FIFO, a terminal: room is waited for
+  std::string output_;
   bool failed_ = false;
   std::string buffer_;
 };

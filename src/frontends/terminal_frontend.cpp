@@ -4,6 +4,7 @@
 #include "frontends/terminal_frontend.h"
 
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #include "frontends/key_frontend.h"
 #include "frontends/terminal_caps.h"
@@ -19,13 +21,19 @@
 #include "frontends/terminal_keys.h"
 #include "frontends/terminal_signals.h"
 #include "frontends/terminal_size.h"
+#include "os/ending_signals.h"
+#include "os/signal_waits.h"
 
 namespace toecalc {
 namespace {
 
-// Consecutive read failures with no signal behind them mean the terminal is
-// gone (end of file or a hangup error): give up instead of spinning.
+// Consecutive reads that find nothing after the terminal was said to have
+// input mean it is gone (end of file or a hangup error): give up instead of
+// spinning.
 constexpr int kMaxReadFailures = 64;
+
+// After a Break or a fault report: keys typed this soon do not count.
+constexpr int kReportPauseMs = 500;
 
 class TerminalFrontend;
 TerminalFrontend* g_live = nullptr;  // the one started terminal, for the safety nets
@@ -37,6 +45,7 @@ class TerminalFrontend final : public KeyFrontend {
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);  // the wait for a key is a poll that signals cut short
     DefineCommonKeys();
     set_escdelay(25);
     // No look for typed-ahead keys during each refresh: two polls of the
@@ -45,7 +54,8 @@ class TerminalFrontend final : public KeyFrontend {
     curs_set(1);
     alternate_screen_ = HasAlternateScreen();
     painter_.SetUpColours();
-    CatchTerminalSignals(shell_modes, alternate_screen_);
+    signals_.emplace(SignalEnding::kInOrder);
+    ArmTerminalRestore(shell_modes, alternate_screen_);
     g_live = this;
     CheckSize();
   }
@@ -70,16 +80,15 @@ class TerminalFrontend final : public KeyFrontend {
     leaving_ = true;  // a window too small now says that any key leaves
     if (too_small_) CheckSize();
     Present();
-    napms(500);
-    flushinp();  // keys typed before the report was on screen do not count
-    int failures = 0;
+    // Keys typed before the report was on screen do not count.
+    if (const int sig = WaitForInputOrSignal(-1, kReportPauseMs); sig != 0) throw SignalEnd{sig};
+    flushinp();
     for (;;) {
-      if (PendingTerminalSignal() != 0) return;  // the run is ending anyway
       wint_t wc = 0;
-      const int got = NextInput(&wc);
+      const int got = NextInputOrSignal(&wc);
       if (got == ERR) {
-        if (errno != EINTR && ++failures > kMaxReadFailures) return;
-        continue;
+        if (const int sig = NotedSignal(); sig != 0) throw SignalEnd{sig};
+        return;  // the terminal is gone: no key will come
       }
       if (got == KEY_CODE_YES && wc == KEY_RESIZE) {
         Resized();
@@ -98,25 +107,20 @@ class TerminalFrontend final : public KeyFrontend {
     endwin();
     if (!alternate_screen_) SendToTerminal(Expanded("clear"));
     size_.GiveBack();
-    ReleaseTerminalSignals();
+    DisarmRestore();
+    signals_.reset();
     if (g_live == this) g_live = nullptr;
   }
 
  protected:
   Key NextKey() override {
-    int failures = 0;
     for (;;) {
-      if (const int sig = PendingTerminalSignal(); sig != 0) throw SignalEnd{sig};
       wint_t wc = 0;
-      const int got = NextInput(&wc);
+      const int got = NextInputOrSignal(&wc);
       if (got == ERR) {
-        // A signal interrupts the blocking read; the loop top handles it.
-        if (PendingTerminalSignal() == 0 && errno != EINTR && ++failures > kMaxReadFailures) {
-          throw InputEnded{};
-        }
-        continue;
+        if (const int sig = NotedSignal(); sig != 0) throw SignalEnd{sig};
+        throw InputEnded{};
       }
-      failures = 0;
       if (got == KEY_CODE_YES && wc == KEY_RESIZE) {
         Resized();
         continue;
@@ -130,6 +134,29 @@ class TerminalFrontend final : public KeyFrontend {
   void Beep() override { beep(); }
 
  private:
+  // The next key as get_wch gives it, or ERR once an ending signal has been
+  // noted or the terminal is gone. The library's reads do not wait; the
+  // wait is a poll that lets the signals in, so that one coming just before
+  // it cannot be missed (nor a resize: SIGWINCH is held with them).
+  int NextInputOrSignal(wint_t* wc) {
+    sigset_t held = EndingSignalSet();
+    sigaddset(&held, SIGWINCH);
+    int failures = 0;
+    bool said_readable = false;
+    for (;;) {
+      sigset_t previous;
+      sigprocmask(SIG_BLOCK, &held, &previous);
+      int got = ERR;
+      if (NotedSignal() == 0) got = NextInput(wc);
+      pollfd p{STDIN_FILENO, POLLIN, 0};
+      if (got == ERR && NotedSignal() == 0) ppoll(&p, 1, nullptr, &previous);
+      sigprocmask(SIG_SETMASK, &previous, nullptr);
+      if (got != ERR || NotedSignal() != 0) return got;
+      if (said_readable && ++failures > kMaxReadFailures) return ERR;
+      said_readable = p.revents != 0;
+    }
+  }
+
   // The next key as get_wch gives it, with the terminal's own keys dealt
   // with here: Ctrl+Z suspends the program and Ctrl+L paints the screen again.
   int NextInput(wint_t* wc) {
@@ -186,6 +213,7 @@ class TerminalFrontend final : public KeyFrontend {
   bool too_small_ = false;
   bool leaving_ = false;  // waiting for the key that ends the run
   bool ended_ = false;
+  std::optional<EndingSignalCatch> signals_;
 };
 
 void RestoreLiveTerminal() {

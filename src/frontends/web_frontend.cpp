@@ -11,9 +11,6 @@
 namespace toecalc {
 namespace {
 
-// Keys cross from the page as one number: kind * 0x110000 + character.
-constexpr int kKeyBase = 0x110000;
-
 // The longest the program computes before the page gets its turn.
 constexpr double kTurnMs = 50;
 
@@ -132,10 +129,10 @@ Key WebFrontend::NextKey() {
     turn_ms_ = emscripten_get_now();
   }
   Key key;
-  const int kind = code / kKeyBase;
+  const int kind = code / kPageKeyBase;
   key.kind = kind >= 0 && kind <= static_cast<int>(KeyKind::kOther) ? static_cast<KeyKind>(kind)
                                                                    : KeyKind::kOther;
-  key.ch = static_cast<char32_t>(code % kKeyBase);
+  key.ch = static_cast<char32_t>(code % kPageKeyBase);
   return key;
 }
 

@@ -1,6 +1,6 @@
 // The page's front end (WebAssembly build): keys come from the page into the
 // line editor, the screen model is drawn into the page. The page side is
-// web/page.js; waiting for a key suspends the program (Asyncify) and gives
+// web/program.js; waiting for a key suspends the program (Asyncify) and gives
 // the browser back its event loop.
 #pragma once
 
@@ -9,6 +9,10 @@
 #include "frontends/key_frontend.h"
 
 namespace toecalc {
+
+// Keys cross from the page as one number: kind * kPageKeyBase + character
+// (the page reads this constant from here, web/make_constants.js).
+inline constexpr int kPageKeyBase = 0x110000;
 
 // True inside the page; false under Node.js, where the same build runs in
 // stream mode.

@@ -1,6 +1,5 @@
 #include "linsys/complex_system.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -12,40 +11,50 @@ namespace {
 
 constexpr int kRealBytes = 4;
 
-void ExchangeRows(ComplexSystem& s, int i, int r) {
+// Beside every coefficient, the size of what has been combined into it:
+// at the start its modulus; each elimination update of it with the
+// multiplier m adds |m| times the modulus of the pivot row's entry. So at a
+// pivot it is (|L| |U|) at that place, the bound on the rounding of the
+// pivot's own computation. Extended precision, never stored.
+struct Combined {
+  int side;
+  std::vector<Ext> size;
+  Ext& at(int i, int k) { return size[static_cast<std::size_t>(i) * side + k]; }
+};
+
+// In extended precision, where a product of two singles is exact.
+Ext SquaredModulus(float re, float im) { return Ext(re) * re + Ext(im) * im; }
+Ext Modulus(float re, float im) { return std::sqrt(SquaredModulus(re, im)); }
+
+Combined StartingSizes(ComplexSystem& s) {
+  Combined t{s.R + 1, std::vector<Ext>(s.A.size(), 0)};
+  for (int i = 1; i <= s.R; ++i)
+    for (int k = 1; k <= s.R; ++k) t.at(i, k) = Modulus(s.a(i, k), s.b(i, k));
+  return t;
+}
+
+void ExchangeRows(ComplexSystem& s, Combined& t, int i, int r) {
   for (int c = 0; c <= s.R; ++c) {
     std::swap(s.a(i, c), s.a(r, c));
     std::swap(s.b(i, c), s.b(r, c));
+    std::swap(t.at(i, c), t.at(r, c));
   }
   std::swap(s.C[i], s.C[r]);
   std::swap(s.D[i], s.D[r]);
 }
 
-// Squared modulus of coefficient (i, k) in extended precision, for the
-// choice of the pivot and the singularity test only: it is not stored, so
-// neither can fault.
-Ext ExtSquaredModulus(ComplexSystem& s, int i, int k) {
-  return Ext(s.a(i, k)) * s.a(i, k) + Ext(s.b(i, k)) * s.b(i, k);
+// Rounding noise: 0, or not above 4 N 2^-24 times the size combined into
+// the value. The bound scales with the value, so scaling a row or a column
+// never changes the verdict.
+bool IsRoundingNoise(ComplexSystem& s, Combined& t, int i, int k) {
+  const Ext modulus = Modulus(s.a(i, k), s.b(i, k));
+  return modulus == 0 || modulus <= 4 * Ext(s.R) * 0x1p-24L * t.at(i, k);
 }
 
-// For each column c, (N 2^-24)^2 times the largest squared modulus in it
-// before the elimination: a pivot of column c whose squared modulus is not
-// above this is zero at single precision, whatever the scale of the column.
-std::vector<Ext> SingularBounds(ComplexSystem& s, int n) {
-  const Ext share = Ext(n) * 0x1p-24L;
-  std::vector<Ext> bound(static_cast<std::size_t>(n) + 1, 0);
-  for (int c = 1; c <= n; ++c) {
-    for (int r = 1; r <= n; ++r) bound[c] = std::max(bound[c], ExtSquaredModulus(s, r, c));
-    bound[c] *= share * share;
-  }
-  return bound;
-}
-
-// The diagonal element of row i may divide: its squared modulus is above
-// the bound of its column. Leaves the divisor in PivotNorm.
-bool TakeDiagonal(ComplexSystem& s, int i, Ext bound) {
-  const Ext norm = ExtSquaredModulus(s, i, i);
-  if (norm == 0 || norm < bound) return false;
+// The pivot of row i may divide unless it is rounding noise (the system is
+// singular). Leaves the divisor in PivotNorm.
+bool TakeDiagonal(ComplexSystem& s, Combined& t, int i) {
+  if (IsRoundingNoise(s, t, i, i)) return false;
   s.PivotNorm = DivisorSquare(s.a(i, i), s.b(i, i));
   return true;
 }
@@ -53,18 +62,41 @@ bool TakeDiagonal(ComplexSystem& s, int i, Ext bound) {
 // Partial pivoting of column i: the row at or below the diagonal with the
 // largest element (the first of equals, so the diagonal row stays whenever
 // it is among the largest) becomes the pivot row.
-bool TakePivot(ComplexSystem& s, int i, int n, Ext bound) {
+bool TakePivot(ComplexSystem& s, Combined& t, int i) {
   int largest = i;
-  Ext largest_norm = ExtSquaredModulus(s, i, i);
-  for (int r = i + 1; r <= n; ++r) {
-    const Ext norm = ExtSquaredModulus(s, r, i);
+  Ext largest_norm = SquaredModulus(s.a(i, i), s.b(i, i));
+  for (int r = i + 1; r <= s.R; ++r) {
+    const Ext norm = SquaredModulus(s.a(r, i), s.b(r, i));
     if (norm > largest_norm) {
       largest = r;
       largest_norm = norm;
     }
   }
-  if (largest != i) ExchangeRows(s, i, largest);
-  return TakeDiagonal(s, i, bound);
+  if (largest != i) ExchangeRows(s, t, i, largest);
+  return TakeDiagonal(s, t, i);
+}
+
+// Row r minus the multiplier times pivot row i, right of column i (column i
+// of row r is never read again), and the same for the right-hand side. An
+// element that is rounding noise is zero to the digits it has: its row is
+// left as it is, since a multiplier made of noise would pass the noise on
+// as a value of full size.
+void EliminateBelow(ComplexSystem& s, Combined& t, const std::vector<Ext>& pivot_row_size,
+                    int i, int r) {
+  if (IsRoundingNoise(s, t, r, i)) return;
+  const float pr = s.a(i, i);
+  const float pi = s.b(i, i);
+  s.MulRe = Store(Div(Ext(s.a(r, i)) * pr + Ext(s.b(r, i)) * pi, s.PivotNorm));
+  s.MulIm = Store(Div(Ext(s.b(r, i)) * pr - Ext(s.a(r, i)) * pi, s.PivotNorm));
+  if (Ext(std::fabs(s.MulRe)) + std::fabs(s.MulIm) == 0) return;
+  const Ext multiplier = Modulus(s.MulRe, s.MulIm);
+  for (int c = i + 1; c <= s.R; ++c) {
+    s.a(r, c) = Store(Ext(s.a(r, c)) - Ext(s.a(i, c)) * s.MulRe + Ext(s.b(i, c)) * s.MulIm);
+    s.b(r, c) = Store(Ext(s.b(r, c)) - Ext(s.b(i, c)) * s.MulRe - Ext(s.a(i, c)) * s.MulIm);
+    t.at(r, c) += multiplier * pivot_row_size[c];
+  }
+  s.C[r] = Store(Ext(s.C[r]) - Ext(s.C[i]) * s.MulRe + Ext(s.D[i]) * s.MulIm);
+  s.D[r] = Store(Ext(s.D[r]) - Ext(s.D[i]) * s.MulRe - Ext(s.C[i]) * s.MulIm);
 }
 
 }  // namespace
@@ -90,45 +122,40 @@ void AllocateComplexSystem(ComplexSystem& s, float N) {
   allocate(s.SolMod, 1);
 }
 
-bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy) {
+bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy) {
   const int n = s.R;
-  const std::vector<Ext> bound = SingularBounds(s, n);
-
-  // Forward elimination (nothing to do for one equation).
+  Combined t = StartingSizes(s);
+  std::vector<Ext> pivot_row_size(static_cast<std::size_t>(n) + 1, 0);
   for (int i = 1; i <= n - 1; ++i) {
-    if (!TakePivot(s, i, n, bound[i])) return false;
-    const float pr = s.a(i, i);
-    const float pi = s.b(i, i);
-    for (int r = i + 1; r <= n; ++r) {
-      s.MulRe = Store(Div(Ext(s.a(r, i)) * pr + Ext(s.b(r, i)) * pi, s.PivotNorm));
-      s.MulIm = Store(Div(Ext(s.b(r, i)) * pr - Ext(s.a(r, i)) * pi, s.PivotNorm));
-      if (Ext(std::fabs(s.MulRe)) + std::fabs(s.MulIm) == 0) continue;
-      // Column i of row r is left as it is: it is never read again.
-      for (int c = i + 1; c <= n; ++c) {
-        s.a(r, c) = Store(Ext(s.a(r, c)) - Ext(s.a(i, c)) * s.MulRe + Ext(s.b(i, c)) * s.MulIm);
-        s.b(r, c) = Store(Ext(s.b(r, c)) - Ext(s.b(i, c)) * s.MulRe - Ext(s.a(i, c)) * s.MulIm);
-      }
-      s.C[r] = Store(Ext(s.C[r]) - Ext(s.C[i]) * s.MulRe + Ext(s.D[i]) * s.MulIm);
-      s.D[r] = Store(Ext(s.D[r]) - Ext(s.D[i]) * s.MulRe - Ext(s.C[i]) * s.MulIm);
-    }
+    if (!TakePivot(s, t, i)) return false;
+    for (int c = i + 1; c <= n; ++c) pivot_row_size[c] = Modulus(s.a(i, c), s.b(i, c));
+    for (int r = i + 1; r <= n; ++r) EliminateBelow(s, t, pivot_row_size, i, r);
     busy();
   }
+  return n < 1 || TakeDiagonal(s, t, n);
+}
 
-  // Back substitution; C(c), D(c) of the rows below already hold X(c).
-  for (int i = n; i >= 1; --i) {
+void BackSubstituteComplexSystem(ComplexSystem& s) {
+  // C(c), D(c) of the rows below already hold X(c).
+  for (int i = s.R; i >= 1; --i) {
     s.SumRe = s.C[i];
     s.SumIm = s.D[i];
-    for (int c = n; c >= i + 1; --c) {
+    for (int c = s.R; c >= i + 1; --c) {
       s.SumRe = Store(Ext(s.SumRe) - Ext(s.a(i, c)) * s.C[c] + Ext(s.b(i, c)) * s.D[c]);
       s.SumIm = Store(Ext(s.SumIm) - Ext(s.b(i, c)) * s.C[c] - Ext(s.a(i, c)) * s.D[c]);
     }
-    if (!TakeDiagonal(s, i, bound[i])) return false;
     const float pr = s.a(i, i);
     const float pi = s.b(i, i);
+    s.PivotNorm = DivisorSquare(pr, pi);
     s.C[i] = Store(Div(Ext(s.SumRe) * pr + Ext(s.SumIm) * pi, s.PivotNorm));
     s.D[i] = Store(Div(Ext(s.SumIm) * pr - Ext(s.SumRe) * pi, s.PivotNorm));
     s.SolMod[i] = Store(Sqrt(Ext(s.C[i]) * s.C[i] + Ext(s.D[i]) * s.D[i]));
   }
+}
+
+bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy) {
+  if (!EliminateComplexSystem(s, busy)) return false;
+  BackSubstituteComplexSystem(s);
   return true;
 }
 

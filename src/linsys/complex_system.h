@@ -47,11 +47,18 @@ struct ComplexSystem {
 // array would exceed 65,536 bytes (so N = 127 is the largest system).
 void AllocateComplexSystem(ComplexSystem& s, float N);
 
-// Forward elimination and back substitution. On success C and D hold X and
-// SolMod its moduli; false when a pivot is zero at single precision (the
-// system cannot be solved). Faults (a stored value beyond the single range)
-// propagate. `busy` is called after each elimination step (a long
-// computation).
+// Forward elimination with partial pivoting, and the singularity test of
+// every pivot (the last one included): false when one is rounding noise
+// next to the size of what was combined into it, so the system cannot be
+// solved at single precision, whatever the scale of its rows and columns.
+// Faults (a stored value beyond the single range) propagate. `busy` is
+// called after each elimination step (a long computation).
+bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {});
+
+// After a successful elimination: C and D receive X, SolMod its moduli.
+void BackSubstituteComplexSystem(ComplexSystem& s);
+
+// Both: false (and no X) when the system cannot be solved.
 bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {});
 
 }  // namespace toecalc

@@ -1,5 +1,6 @@
 #include "linsys/real_system.h"
 
+#include "linsys/complex_system.h"
 #include "numbers/arith.h"
 
 namespace toecalc {
@@ -41,6 +42,22 @@ void TriangulariseByRotations(RealSystemState& s, const std::function<void()>& b
     }
     busy();
   }
+}
+
+bool RealSystemIsSolvable(const RealSystemState& s) {
+  ComplexSystem copy;
+  copy.N = s.N;
+  copy.R = s.R;
+  const auto side = static_cast<std::size_t>(s.R) + 1;
+  copy.A.assign(side * side, 0.0f);
+  copy.B.assign(side * side, 0.0f);
+  copy.C.assign(side, 0.0f);
+  copy.D.assign(side, 0.0f);
+  for (int i = 1; i <= s.R; ++i) {
+    for (int j = 1; j <= s.R; ++j) copy.a(i, j) = s.At(i, j);
+    copy.C[i] = s.At(i, 0);
+  }
+  return EliminateComplexSystem(copy);
 }
 
 void BackSubstitute(RealSystemState& s) {

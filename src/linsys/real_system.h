@@ -32,9 +32,15 @@ void CreateRealTable(RealSystemState& s);
 // `busy` is called after each row's rotations (a long computation).
 void TriangulariseByRotations(RealSystemState& s, const std::function<void()>& busy = [] {});
 
+// Whether the system has a solution at single precision, asked before it is
+// solved: the elimination and singularity test of the complex system run
+// on a working copy (imaginary parts 0) that nothing shows. A store beyond
+// the single range there stops with "Overflow", as in the complex system.
+bool RealSystemIsSolvable(const RealSystemState& s);
+
 // X(k) = (B(k) - sum of A(k,j)*X(j) for j > k) / A(k,k) into row 0, from
 // k = N down to 1. A zero diagonal element stops the run with the fault of
-// the division.
+// the division (RealSystemIsSolvable rules it out first).
 void BackSubstitute(RealSystemState& s);
 
 }  // namespace toecalc

@@ -29,6 +29,9 @@ struct Fault {
   // The code location of the failing step: shown as SSSS:OOOO in the report.
   std::uint16_t segment;
   std::uint16_t offset;
+  // The typed data led to it (most faults): the line on standard error
+  // then says to check them.
+  bool input_caused = true;
 };
 
 // Builds the fault for the failing step at `where` (file and line decide the

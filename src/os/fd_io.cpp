@@ -6,9 +6,8 @@
 
 namespace toecalc {
 
-int WriteAll(int fd, std::string_view bytes, bool (*give_up)()) {
+int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    if (give_up != nullptr && give_up()) return kWriteAbandoned;
     const ssize_t put = write(fd, bytes.data(), bytes.size());
     if (put < 0 && errno == EINTR) continue;  // a noted signal; the rest still goes out
     if (put <= 0) return put < 0 ? errno : EIO;

@@ -6,14 +6,14 @@
 
 namespace toecalc {
 
-// What WriteAll returns when `give_up` said to stop before all was written.
+// What a write returns that gave up the rest after an ending signal
+// (signal_waits.h).
 constexpr int kWriteAbandoned = -1;
 
 // Writes all of `bytes`, going on after short writes and interruptions.
 // Returns 0, or the errno of the write that failed (EIO for a write that
-// took nothing). When `give_up` is given, it is asked before each write and
-// after each interruption: true abandons the rest (kWriteAbandoned).
-int WriteAll(int fd, std::string_view bytes, bool (*give_up)() = nullptr);
+// took nothing).
+int WriteAll(int fd, std::string_view bytes);
 
 // Closes the descriptor on every way out; -1 holds none.
 struct UniqueFd {

@@ -2,6 +2,12 @@
 // mode's ReadKeys and the typed code of --set-access-code share it.
 #pragma once
 
+#include <termios.h>
+
+#include <optional>
+
+#include "os/ending_signals.h"
+
 namespace toecalc {
 
 class QuietTerminal {
@@ -11,10 +17,9 @@ class QuietTerminal {
     kLines,  // no echo, but lines as usual; Enter still moves to a new line
   };
 
-  // Does nothing when fd is not a terminal. While the object lives, a
-  // terminating signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) that has no
-  // handler first gives the terminal its modes back and then ends the
-  // program (one with a handler is left to it: it ends the run in order,
+  // Does nothing when fd is not a terminal. While the object lives, an
+  // ending signal gives the terminal its modes back before it ends the
+  // program (where the run catches the signals in order, it ends in order
   // and the destructor gives the modes back), and SIGCONT (after Ctrl+Z and
   // fg, when the shell has put echo back) turns the quiet modes on again.
   // One at a time.
@@ -24,7 +29,9 @@ class QuietTerminal {
   QuietTerminal& operator=(const QuietTerminal&) = delete;
 
  private:
-  bool active_ = false;
+  int fd_ = -1;
+  termios cooked_{};  // the modes to give back
+  std::optional<EndingSignalCatch> signals_;
 };
 
 }  // namespace toecalc

@@ -59,6 +59,14 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   // whose (m + k) never becomes 0.
   const float order = whole ? std::fabs(s.n) : s.n;
   bool negative = whole && s.n < 0 && std::fmod(order, 2.0f) != 0;
+  // A negative modulus typed with an order that is not whole: the point
+  // |Z| at A + 180 degrees, the value the same point typed algebraically
+  // has. (A whole order takes the sign of Z as it stands.)
+  if (!s.at_point && s.Z < 0 && !whole) {
+    s.Z = -s.Z;
+    s.A = Store(Ext(s.A) + 180);
+    s.AInput = s.A;
+  }
   CheckPowArguments(Ext(s.Z) / 2, order);
   CheckDigits(std::fabs(s.Z) <= kLargestModulus);
 
@@ -95,10 +103,16 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   // instead of the rounding of n times an angle near a multiple of pi / 2.
   int quarters = 0;
   Ext angle = 0;
+  const bool half_turns =
+      !whole && z_im == 0 && z_re < 0 && order * 2 == std::floor(order * 2);
   if (whole) {
     const Quadrant q = NearestAxis(z_re, z_im);
     quarters = static_cast<int>(q.quarters * std::fmod(order, 4.0f)) % 4;
     angle = order * std::atan2(q.im, q.re);
+  } else if (half_turns) {
+    // A negative real point and a half-integer order: z^v turns by
+    // e^(j v pi) = j^(2v) exactly, so the part that is 0 is stored as 0.
+    quarters = static_cast<int>(std::fmod(Ext(order) * 2, 4) + 4) % 4;
   } else {
     angle = order * std::atan2(z_im, z_re);
   }
@@ -120,6 +134,10 @@ void ComputeBessel(BesselState& s, const Constants& c) {
     value_re = modulus * ((sum_re * cos_angle - sum_im * sin_angle) / sum_mod);
     value_im = modulus * ((sum_re * sin_angle + sum_im * cos_angle) / sum_mod);
     TurnByQuarters(value_re, value_im, quarters);
+    if (half_turns) {  // the part left at 0 is 0, not -0
+      value_re += 0;
+      value_im += 0;
+    }
   }
   s.JRe = Store(value_re);
   s.JIm = real ? 0 : Store(value_im);
@@ -134,7 +152,9 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   p.RectIm = s.JIm;
   RectToPolar(p, c);
   s.JMod = p.PolarMod;
-  s.JArgDeg = p.PolarArgDeg;  // in (-90, 270], as RectToPolar shows every angle
+  // RectToPolar's angle: between about -90 and 90 right of the imaginary
+  // axis, between 90 and 270 left of it, as the other operations show it.
+  s.JArgDeg = p.PolarArgDeg;
   // On the real axis the angle is 0 or 180: shown whole.
   if (real) s.JArgDeg = Store(std::nearbyint(Ext(s.JArgDeg)));
 }

@@ -44,16 +44,17 @@ BesselArgument BesselArgumentFromRect(float re, float im, const Constants& k);
 // typed point re + j im as the argument.
 void SetBesselPoint(BesselState& s, float re, float im, const Constants& k);
 
-// J_n of the argument with modulus Z and angle ADeg degrees, within 1E-6 of
-// max(1, |J|) or a fault: "Illegal function call" for a negative Z with an
-// order that is not whole, Z = 0 with a negative order that is not whole,
-// and an argument beyond what the series can give to its digits;
-// "Overflow" when the value is beyond the single range.
+// J_n of the argument with modulus Z and angle ADeg degrees (a negative Z
+// with an order that is not whole: the point |Z| at ADeg + 180), within
+// 1E-6 of max(1, |J|) or a fault: "Illegal function call" for Z = 0 with a
+// negative order that is not whole, and an argument beyond what the series
+// can give to its digits; "Overflow" when the value is beyond the single
+// range.
 BesselResult BesselValue(float n, float Z, float ADeg, const Constants& k);
 
 // The same on the state, for the dialog: reads n, Z, A (degrees), AInput
 // and the typed point, fills everything else. An angle of 360 degrees or
-// more is reduced modulo 360 first; JArgDeg lies in (-90, 270].
+// more is reduced modulo 360 first. JArgDeg is RectToPolar's angle of J.
 void ComputeBessel(BesselState& s, const Constants& k);
 
 }  // namespace toecalc

@@ -1,5 +1,6 @@
 // The access-code setting: where it is looked up and in which order, what
 // counts as a broken setting, and `toecalc --set-access-code`.
+#include "access/access_code.h"
 #include "access/code_match.h"
 #include "access/access_setting.h"
 #include "access/set_access_code.h"
@@ -144,7 +145,7 @@ TEST_F(AccessCodeTest, SetAccessCodeWritesOnlyTheHash) {
 
 TEST_F(AccessCodeTest, SetAccessCodeReplacesTheOldHashAndKeepsOtherLines) {
   WriteUserConfig("# my settings\naccess_code_hash = " + FastHash(kOther) +
-                  "\ncolour = black\naccess_code = x2Z\naccess_code_hash = junk\n");
+                  "\ncolour = black\naccess_code = x2Z\n");
   std::istringstream in("жЖ9\r\n");
   std::ostringstream out, err;
   ASSERT_EQ(SetAccessCode(in, out, err), 0) << err.str();
@@ -182,6 +183,38 @@ TEST_F(AccessCodeTest, SetAccessCodeRefusesCodesTheLockCannotTake) {
     EXPECT_FALSE(err.str().empty()) << bad;
     EXPECT_TRUE(out.str().empty()) << bad;
     EXPECT_FALSE(fs::exists(user_config())) << bad;
+  }
+}
+
+// A code is typed blind: each of its characters must show. Categories C
+// and Z (the space aside), the default-ignorables and U+FFFD do not.
+TEST(AccessCodeRules, OnlyVisibleCharacters) {
+  struct Case {
+    const char* name;
+    std::u32string code;
+    CodeProblem problem;
+  } cases[] = {
+      {"soft hyphen", U"a\u00ADb", CodeProblem::kInvisible},
+      {"Hangul choseong filler", U"\u115Fab", CodeProblem::kInvisible},
+      {"Hangul filler", U"a\u3164b", CodeProblem::kInvisible},
+      {"replacement character", U"ab\uFFFD", CodeProblem::kInvisible},
+      {"no-break space inside", U"a\u00A0b", CodeProblem::kInvisible},
+      {"ideographic space", U"a\u3000b", CodeProblem::kInvisible},
+      {"line separator", U"a\u2028b", CodeProblem::kInvisible},
+      {"zero-width joiner", U"a\u200Db", CodeProblem::kInvisible},
+      {"variation selector", U"a\uFE0Fb", CodeProblem::kInvisible},
+      {"tag character", U"a\U000E0041b", CodeProblem::kInvisible},
+      {"private use", U"a\uE000b", CodeProblem::kInvisible},
+      {"unassigned", U"a\u0378b", CodeProblem::kInvisible},
+      {"Tab", U"a\tb", CodeProblem::kInvisible},
+      {"combining mark", U"e\u0301x", CodeProblem::kUntypable},
+      {"Cyrillic and a digit", U"жЖ9", CodeProblem::kNone},
+      {"symbols", U"€$%", CodeProblem::kNone},
+      {"a space inside", U"k Q", CodeProblem::kNone},
+      {"Hangul syllable", U"a\uAC00b", CodeProblem::kNone},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckCode(ToUtf8(c.code)), c.problem) << c.name;
   }
 }
 
@@ -313,6 +346,44 @@ TEST_F(AccessCodeTest, SetAccessCodeRefusesAConfigurationItCannotRead) {
     EXPECT_TRUE(out.str().empty()) << kind;
     EXPECT_EQ(fs::status(user_config()).type(), before) << kind;
     EXPECT_EQ(in.tellg(), 0) << kind << ": the code was read for nothing";
+  }
+}
+
+// A byte-order mark (as Notepad saves the file) is no part of the first
+// line; a key of the program written in another case or given twice breaks
+// the file, which then names its line, and the shipped code is not used.
+TEST_F(AccessCodeTest, KeysOfTheConfigurationAreExact) {
+  const std::string line = "access_code_hash = " + FastHash(kCode) + "\n";
+  const std::string other = "access_code_hash = " + FastHash(kOther) + "\n";
+  struct Case {
+    const char* name;
+    std::string user;
+    std::string problem;  // "" : the user's hash is used
+  } cases[] = {
+      {"byte-order mark", "\xEF\xBB\xBF" + line, ""},
+      {"mark before a comment", "\xEF\xBB\xBF# mine\n" + line, ""},
+      {"key in capitals", "# mine\nACCESS_CODE_HASH = " + line.substr(19),
+       "строка 2: ключ ACCESS_CODE_HASH нужно писать так: access_code_hash"},
+      {"key given twice", line + "\n" + line, "строка 3: ключ access_code_hash уже задан в строке 1"},
+      {"clear key in another case", line + "Access_Code = k7Q\n",
+       "строка 2: ключ Access_Code нужно писать так: access_code"},
+  };
+  for (const Case& c : cases) {
+    UseSetting(nullptr, c.user, other);
+    const AccessSetting s = ReadAccessSetting(Given(), shipped());
+    if (c.problem.empty()) {
+      EXPECT_EQ(Opener(s), kCode) << c.name;
+      continue;
+    }
+    EXPECT_EQ(s.kind, AccessSettingKind::Invalid) << c.name;
+    EXPECT_EQ(s.problem, user_config().string() + ", " + c.problem) << c.name;
+    // --set-access-code refuses it with the same words and leaves it alone.
+    std::istringstream in(kCode + "\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(SetAccessCode(in, out, err), 1) << c.name;
+    EXPECT_EQ(err.str(), "toecalc: файл настроек " + user_config().string() + " задан неверно (" +
+                             c.problem + "), код доступа не изменён\n");
+    EXPECT_EQ(ReadFile(user_config()), c.user) << c.name;
   }
 }
 

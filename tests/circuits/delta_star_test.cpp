@@ -113,13 +113,19 @@ const TransformCase kTransforms[] = {
      {"        Z( 1 ) =    0.000 e ^j    0.00   =     0.000 + j    0.000",
       "        Z( 2 ) =    0.000 e ^j    0.00   =     0.000 + j    0.000",
       "        Z( 3 ) =    0.000 e ^j    0.00   =     0.000 + j    0.000"}},
-    // Rays of 1E-7 - j1 would lie at -90.00006 degrees (P is not pi): shown
-    // turned by 360, in (-90, 270].
-    {"delta_next_to_minus_90",
+    // Rays of 1E-7 - j1 lie right of the negative imaginary axis, at
+    // -90.00006 degrees (P is not pi); rays of -1E-7 - j1 left of it, at
+    // 270.00003.
+    {"delta_right_of_minus_90",
      "1\n1\n3e-7\n-3\n3e-7\n-3\n3e-7\n-3\n",
-     {"        Z( 1 ) =    1.000 e ^j  270.00   =    0.000 - j    1.000",
-      "        Z( 2 ) =    1.000 e ^j  270.00   =    0.000 - j    1.000",
-      "        Z( 3 ) =    1.000 e ^j  270.00   =    0.000 - j    1.000"}},
+     {"        Z( 1 ) =    1.000 e ^j  -90.00   =    0.000 - j    1.000",
+      "        Z( 2 ) =    1.000 e ^j  -90.00   =    0.000 - j    1.000",
+      "        Z( 3 ) =    1.000 e ^j  -90.00   =    0.000 - j    1.000"}},
+    {"delta_left_of_minus_90",
+     "1\n1\n-3e-7\n-3\n-3e-7\n-3\n-3e-7\n-3\n",
+     {"        Z( 1 ) =    1.000 e ^j  270.00   =   -0.000 - j    1.000",
+      "        Z( 2 ) =    1.000 e ^j  270.00   =   -0.000 - j    1.000",
+      "        Z( 3 ) =    1.000 e ^j  270.00   =   -0.000 - j    1.000"}},
     // Angles of a turn and more act as their remainder modulo 360.
     {"delta_exponential_turns",
      "1\n2\n5\n413.130102\n5\n53.130102\n5\n-306.869898\n",

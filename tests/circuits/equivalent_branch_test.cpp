@@ -94,10 +94,12 @@ const NetworkCase kNetworks[] = {
     // for the sums (it once stopped with Overflow): Eэ is the EMF itself.
     {"emf_admittance_product_beyond_range", "1\n1e30\n0\n0\n1e-10\n0\n",
      {"% 100.000E+28", "   0.00", "    0.000", "    0.000"}},
-    // Eэ = J Z = 1E-7 - j1 would lie at -90.00006 degrees (P is not pi):
-    // shown turned by 360, in (-90, 270].
-    {"angle_next_to_minus_90", "1\n0\n1\n0\n1e-7\n-1\n",
-     {"   1.000", " 270.00", "    0.000", "   -1.000"}},
+    // Eэ = J Z = 1E-7 - j1 lies right of the negative imaginary axis, at
+    // -90.00006 degrees (P is not pi); -1E-7 - j1 left of it, at 270.00003.
+    {"angle_right_of_minus_90", "1\n0\n1\n0\n1e-7\n-1\n",
+     {"   1.000", " -90.00", "    0.000", "   -1.000"}},
+    {"angle_left_of_minus_90", "1\n0\n1\n0\n-1e-7\n-1\n",
+     {"   1.000", " 270.00", "   -0.000", "   -1.000"}},
     // Phases of a turn and more act as their remainder modulo 360.
     {"phase_turns", "1\n10\n370\n0\n5\n0\n", {"  10.000", "  10.00", "    5.000", "    0.000"}},
     {"phases_many_turns",

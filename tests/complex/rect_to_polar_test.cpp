@@ -16,10 +16,11 @@ struct PolarCase {
   float deg;
 };
 
-// The angle convention lies above -90 and at most 270 degrees; P is the
-// literal 3.14159, so the axes give 89.999992 and 179.99998, not 90 and 180,
-// and next to the negative imaginary axis the degrees would pass -90 or 270:
-// such an angle is turned by 360 degrees into the range.
+// The angle convention: right of the imaginary axis about -90 to 90
+// degrees, left of it 90 to about 270, each point on its own side. P is the
+// literal 3.14159, so the axes give 89.999992 and 179.99998, not 90 and
+// 180, and next to the negative imaginary axis the degrees pass -90 on the
+// right and 270 on the left by a hair.
 const PolarCase kCases[] = {
     {0, 0, 0, 1.5707951f, 89.999992f},  // zero: the positive imaginary axis
     {0, 2, 2, 1.5707951f, 89.999992f},
@@ -32,11 +33,11 @@ const PolarCase kCases[] = {
     {-1, -1, 1.4142135f, 3.9269884f, 225.00003f},  // positive, not -135
     {-3, -4, 5, NAN, 233.13013f},  // the result screen's own routine gives 233.13014
     {3, 4, 5, 0.92729521f, 53.130142f},
-    {1e-7f, -1, 1, NAN, 269.99994f},   // -90.00006 without the turn
-    {1e-6f, -1, 1, NAN, 270},          // -90.000008 without the turn
-    {-1e-7f, -1, 1, NAN, -89.99997f},  // 270.00003 without the turn
-    {-1e-6f, -1, 1, NAN, 270},         // at the end of the range: kept
-    {1e-3f, -1, 1.0000005f, NAN, -89.942772f},  // a little farther: as ever
+    {1e-7f, -1, 1, NAN, -90.00006f},  // right of the negative imaginary axis
+    {1e-6f, -1, 1, NAN, -90.000008f},
+    {-1e-7f, -1, 1, NAN, 270.00003f},  // left of it
+    {-1e-6f, -1, 1, NAN, 270},
+    {1e-3f, -1, 1.0000005f, NAN, -89.942772f},
 };
 
 TEST(RectToPolar, EdgeCaseTable) {

@@ -3,7 +3,7 @@
 # makes each of the system calls that write the new configuration: the file
 # is then the old one or the new one, whole; no copy of a hash is left beside
 # it, except the named copy of a run killed between naming and renaming it,
-# which the next run removes. Without unnamed files the named copy does as
+# which the next run of any kind removes. Without unnamed files the named copy does as
 # well. And a confirmation that cannot be written is
 # a failure that names its cause.
 # Usage: config_kill_test.sh /path/to/toecalc
@@ -43,7 +43,10 @@ while read -r call may_leave; do
     [ "$(wc -l <<<"$left")" -le 1 ] && [[ -z $left || $left == config.toecalc-new.* ]] ||
       fail "killed at $call: left $left"
   fi
-  # The next run, not killed, leaves nothing but the file.
+  # The next run of any kind removes a copy left behind.
+  "$bin" --version >/dev/null || fail "after a kill at $call: --version failed"
+  [ "$(cd "$dir" && ls -A)" = config ] || fail "after a kill at $call and --version: left $(ls -A "$dir")"
+  # The next --set-access-code, not killed, leaves nothing but the file.
   set_code k7Q || fail "after a kill at $call: --set-access-code failed"
   [ "$(cd "$dir" && ls -A)" = config ] || fail "after a kill at $call: left $(ls -A "$dir")"
   [ "$(cat "$config")" != "$before" ] || fail "after a kill at $call: the file was not replaced"

@@ -8,7 +8,7 @@ while the read waits, Ctrl+Z stops it (bash takes the terminal back in
 `icanon echo`) and `fg` continues it. Then `stty -F` must show `-echo`
 again, the keys typed next must not come back from the terminal, the run
 must go on with them, and at its end the terminal must be in the modes it
-started with.
+started with. The keys typed before Ctrl+Z stay typed.
 
 A signal that ends the program during such a read gives the modes back as
 well: SIGTERM at the key read (stream mode's own handler: status 143) and
@@ -143,8 +143,12 @@ def start_set_access_code(xdg):
 
 def set_access_code(work):
     child, tty = start_set_access_code(os.path.join(work, "xdg"))
+    # The keys typed before Ctrl+Z count: had they been lost, the one key
+    # after fg would be refused at once as too short.
+    child.send(CODE[:2])
+    drain(child)
     stop_and_continue(child, tty)
-    child.send(CODE + "\r")
+    child.send(CODE[2:] + "\r")
     child.expect("Повторите код доступа: ")
     if CODE in child.before:
         fail(f"--set-access-code: the code was echoed: {child.before!r}")
@@ -157,7 +161,28 @@ def set_access_code(work):
         config = f.read()
     if not config.startswith("access_code_hash = $argon2id$") or CODE in config:
         fail("--set-access-code: unexpected configuration " + repr(config))
-    print("ok: --set-access-code hidden after SIGTSTP/SIGCONT")
+    print("ok: --set-access-code hidden after SIGTSTP/SIGCONT, the keys before it kept")
+
+
+def set_access_code_refusals(work):
+    """A code of the wrong length is refused at its first entry; a
+    directory as standard input is a read error with its cause."""
+    child, _ = start_set_access_code(os.path.join(work, "xdg-short"))
+    child.send("ab\r")
+    child.expect("ровно из трёх символов")
+    if "Повторите" in child.before:
+        fail("a short code was asked for again")
+    finish_shell(child, "a short code", 1)
+    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "xdg-dir"))
+    fd = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        got = subprocess.run([BIN, "--set-access-code"], stdin=fd, env=env, capture_output=True,
+                             text=True)
+    finally:
+        os.close(fd)
+    if got.returncode != 1 or got.stderr != "toecalc: ошибка чтения стандартного ввода: Is a directory\n":
+        fail(f"a directory as input: status {got.returncode}, stderr {got.stderr!r}")
+    print("ok: --set-access-code refuses a short code at once and names a read error")
 
 
 def signals_end_hidden_reads(work):
@@ -185,6 +210,7 @@ def main():
     try:
         stream_mode_key_read(work)
         set_access_code(work)
+        set_access_code_refusals(work)
         signals_end_hidden_reads(work)
     finally:
         shutil.rmtree(work, ignore_errors=True)

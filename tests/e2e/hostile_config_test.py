@@ -141,6 +141,9 @@ def main():
             status, out, err, secs, kib = run([], env, b"\n7\n\nabc\n", limit_as=128 * MEGABYTE)
             check(status == 1 and "Out of memory" in out,
                   f"lock without memory: status {status}, output {out[-300:]!r}")
+            # Nothing typed caused it: no advice to check the input data.
+            check(err == "toecalc: работа прервана: Out of memory (не хватает памяти)\n",
+                  f"lock without memory: stderr {err!r}")
             print("ok: a lock without memory for its hash is the Out of memory fault")
 
         check_environment(env)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Stream mode at its edges: output that cannot be written (status 74, one
-# line on stderr), a broken pipe (SIGPIPE as ever), SIGINT/SIGTERM/SIGHUP/
-# SIGQUIT while the program waits for input (the screen so far, exactly as at
-# the end of input, in stdout and in the --transcript file, then 128 + n; a
-# --results file keeps its rows) and while its write to a reader that never
-# reads blocks (the end at once, what was written stays), and --transcript FILE
+# line on stderr naming the output), a broken pipe (a write error too), the
+# ending signals while the program waits for input (the screen so far,
+# exactly as at the end of input, in stdout and in the --transcript file,
+# then 128 + n; a --results file keeps its rows) and while its write to a
+# reader that never reads waits (the end at once, what was written stays),
+# and --transcript FILE
 # (the same bytes as stdout; a file that
 # cannot be created is status 73 before anything runs).
 # Usage: stream_edges_test.sh /path/to/toecalc
@@ -17,34 +18,38 @@ trap 'exec 3>&- 2>/dev/null; rm -rf "$work"' EXIT
 run=$'\n1\n2\n3\n4\n1\n\n'  # operation 1, 3 + j4 to exponential form, stop
 printf %s "$run" | "$bin" >"$work/expected" 2>/dev/null || fail "the reference run failed"
 
-# one_error_line FILE: stderr held exactly one line naming a write error.
-one_error_line() {
-  [ "$(wc -l <"$1")" -eq 1 ] && grep -q '^toecalc: ошибка записи: ' "$1"
-}
-
 # --- Output that cannot be written: full device, closed stdout, transcript
-# or results file on a full device; and --help.
-while IFS='|' read -r name cmd; do
+# or results file on a full device; and --help. One line naming the output.
+while IFS='|' read -r name cmd line; do
   printf %s "$run" | eval "$cmd" 2>"$work/err"
   status=$?
   [ "$status" -eq 74 ] || fail "$name: status $status, want 74"
-  one_error_line "$work/err" || fail "$name: stderr: $(cat "$work/err")"
+  [ "$(cat "$work/err")" = "$line" ] || fail "$name: stderr: $(cat "$work/err")"
 done <<'CASES'
-stdout on /dev/full|"$bin" >/dev/full
-stdout closed|"$bin" >&-
-transcript on /dev/full|"$bin" --transcript /dev/full >/dev/null
-results on /dev/full|"$bin" --results /dev/full >/dev/null
---help on /dev/full|"$bin" --help >/dev/full
+stdout on /dev/full|"$bin" >/dev/full|toecalc: ошибка записи стандартного вывода: No space left on device
+stdout closed|"$bin" >&-|toecalc: ошибка записи стандартного вывода: Bad file descriptor
+transcript on /dev/full|"$bin" --transcript /dev/full >/dev/null|toecalc: ошибка записи протокола /dev/full: No space left on device
+results on /dev/full|"$bin" --results /dev/full >/dev/null|toecalc: ошибка записи результатов /dev/full: No space left on device
+--help on /dev/full|"$bin" --help >/dev/full|toecalc: ошибка записи стандартного вывода: No space left on device
 CASES
-grep -q 'No space left on device' "$work/err" || fail "--help: the error is not named"
 
-# --- A reader that goes away: SIGPIPE, as for any filter. Many restarts write
-# far more than a pipe holds.
+# --- A reader that goes away: a write error (EPIPE), not a death by
+# SIGPIPE. Many restarts write far more than a pipe holds.
 for _ in $(seq 300); do printf '\n9\n'; done >"$work/restarts"
 "$bin" <"$work/restarts" 2>"$work/err" | head -n 1 >/dev/null
 status=${PIPESTATUS[0]}
-[ "$status" -eq 141 ] || fail "broken pipe: status $status, want 141 (SIGPIPE)"
-[ -s "$work/err" ] && fail "broken pipe: stderr: $(cat "$work/err")"
+[ "$status" -eq 74 ] || fail "broken pipe: status $status, want 74"
+[ "$(cat "$work/err")" = "toecalc: ошибка записи стандартного вывода: Broken pipe" ] ||
+  fail "broken pipe: stderr: $(cat "$work/err")"
+# The same for a FIFO as --transcript whose reader has gone.
+rm -f "$work/fifo"
+mkfifo "$work/fifo"
+(head -c 1 <"$work/fifo" >/dev/null &)
+"$bin" --transcript "$work/fifo" <"$work/restarts" >/dev/null 2>"$work/err"
+status=$?
+[ "$status" -eq 74 ] || fail "transcript FIFO without a reader: status $status, want 74"
+[ "$(cat "$work/err")" = "toecalc: ошибка записи протокола $work/fifo: Broken pipe" ] ||
+  fail "transcript FIFO without a reader: stderr: $(cat "$work/err")"
 
 # --- Signals while waiting for input. The input comes through a FIFO that
 # stays open; the signal goes once the program waits in poll.
@@ -52,7 +57,8 @@ partial=$'\n1\n'
 printf %s "$partial" | "$bin" >"$work/partial" 2>/dev/null
 [ $? -eq 2 ] || fail "the partial reference run did not end for lack of input"
 waiting_in_poll() { [[ $(cat "/proc/$1/wchan" 2>/dev/null) == *poll* ]]; }
-for case in INT:130 TERM:143 HUP:129 QUIT:131; do
+for case in INT:130 TERM:143 HUP:129 QUIT:131 ALRM:142 USR1:138 USR2:140 PIPE:141 XFSZ:153 \
+            VTALRM:154 PROF:155 XCPU:152; do
   sig=${case%:*} want=${case#*:}
   rm -f "$work/fifo" "$work/t.txt"
   mkfifo "$work/fifo"
@@ -99,9 +105,10 @@ exec 3>&-
 # holds a beginning of the transcript.
 for _ in $(seq 20000); do printf '\n8\n'; done >"$work/many"
 "$bin" <"$work/many" >"$work/many.expected" 2>/dev/null
-waiting_in_write() { [[ $(cat "/proc/$1/wchan" 2>/dev/null) == *pipe_write* ]]; }
+# The input is a file: a wait in poll is the wait for room in the FIFO.
+waiting_in_write() { [[ $(cat "/proc/$1/wchan" 2>/dev/null) == *poll* ]]; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-for case in INT:130 TERM:143 HUP:129 QUIT:131; do
+for case in INT:130 TERM:143 HUP:129 QUIT:131 ALRM:142; do
   sig=${case%:*} want=${case#*:}
   rm -f "$work/fifo"
   mkfifo "$work/fifo"
@@ -109,7 +116,7 @@ for case in INT:130 TERM:143 HUP:129 QUIT:131; do
   env --default-signal=INT,QUIT "$bin" <"$work/many" >"$work/fifo" 2>"$work/err" &
   pid=$!
   for _ in $(seq 200); do waiting_in_write "$pid" && break; sleep 0.02; done
-  waiting_in_write "$pid" || fail "SIG$sig: the program never blocked in a write"
+  waiting_in_write "$pid" || fail "SIG$sig: the program never waited to write"
   started=$(now_ms)
   kill "-$sig" "$pid"
   # A run that does not end is killed, so that the test fails instead of hanging.

@@ -3,8 +3,11 @@
 # inside `bash -c 'stty -g >before; toecalc; echo $? >status; stty -g >after'`
 # and every way out must leave the settings as they were, the main screen
 # back (alternate screen off) and the cursor visible:
-#   SIGTERM and SIGHUP while the program waits for input (at 80x30 and in a
-#   window too small for it), Ctrl+C while a line is typed ("*Break*", 130),
+#   every ending signal while the program waits for input (128 + n; the
+#   alternate screen on before it), SIGTERM and SIGHUP at the menu and in a
+#   window too small for it, Ctrl+C while a line is typed ("*Break*", 130),
+#   a signal during the wait for a key after the Break (128 + n, not 130), a
+#   --results FIFO whose reader has gone (a write error, 74, not SIGPIPE),
 #   a fault stop (operation 2 with N = 1, A = 0, B = 1: "Division by zero",
 #   status 1, after a key), and a normal end (status 0).
 # Then a window shrunk below 80x30 shows the message and, enlarged again, the
@@ -33,11 +36,18 @@ TITLE_PROMPT="               Для выбора типа вычислений �
 MENU="Т И П  О П Е Р А Ц И И"
 SMALL="Окно слишком мало"
 
-# --- Signals while waiting for input.
-start term 80 30
-wait_for "$TITLE"
-kill -TERM "$(app_pid)"
-finish 143
+# --- Every ending signal while waiting for input: the terminal back as
+# stty -g had it, the main screen back, 128 + n.
+for case in HUP:129 INT:130 QUIT:131 USR1:138 USR2:140 PIPE:141 ALRM:142 TERM:143 \
+            XCPU:152 XFSZ:153 VTALRM:154 PROF:155; do
+  sig=${case%:*}
+  start "sig_$sig" 80 30
+  wait_for "$TITLE"
+  [[ $(tmx display -p -t "sig_$sig" '#{alternate_on}') == 1 ]] ||
+    fail "the program did not take the alternate screen"
+  kill "-$sig" "$(app_pid)"
+  finish "${case#*:}"
+done
 
 start hup 80 30
 wait_for "$TITLE"
@@ -59,6 +69,36 @@ tmx send-keys -t break 1 2 3 Left C-c
 wait_row 22 "$TITLE_PROMPT 123*Break*"
 wait_row 23 "Hit any key to return to system"
 finish 130 x
+
+# --- A signal while "Hit any key" waits after a Break: the signal's status.
+for case in TERM:143 HUP:129 QUIT:131; do
+  start "break_${case%:*}" 80 30
+  wait_for "$TITLE"
+  tmx send-keys -t "break_${case%:*}" C-c
+  wait_for "Hit any key to return to system"
+  kill "-${case%:*}" "$(app_pid)"
+  finish "${case#*:}"
+done
+
+# --- A --results FIFO whose reader has gone: the first row is a write
+# error naming the file, not a death by SIGPIPE.
+mkfifo "$WORK/fifo"
+(head -c 1 <"$WORK/fifo" >/dev/null &)
+start fifo 80 30 --results "$WORK/fifo"
+wait_for "$TITLE"
+tmx send-keys -t fifo Enter
+wait_for "$MENU"
+tmx send-keys -t fifo 1 Enter
+wait_for "КОД опеpации"
+tmx send-keys -t fifo 2 Enter
+wait_for "Re(Z) ="
+tmx send-keys -t fifo 3 Enter
+wait_for "Im(Z) ="
+tmx send-keys -t fifo 4 Enter
+wait_end
+shows -F "toecalc: ошибка записи результатов $WORK/fifo: Broken pipe" ||
+  fail "no line names the results file"
+finish 74
 
 # --- A fault stop: the report, the key, status 1.
 start fault 80 30

@@ -57,8 +57,8 @@ TEST(ComplexSystemSolve, OneEquationIsOneDivision) {
   EXPECT_FALSE(SolveComplexSystem(zero));
 }
 
-// The singularity test compares a pivot with its own column: a system of
-// any scale is solved, and a column of zeros is not.
+// The singularity test compares a pivot with what was combined into it: a
+// system of any scale is solved, and a column of zeros is not.
 TEST(ComplexSystemSolve, SingularityTestIsFreeOfScale) {
   for (const float scale : {1E-20f, 1E-36f, 1E-44f, 1.0f, 1E20f, 1E38f}) {
     SCOPED_TRACE(scale);
@@ -151,6 +151,26 @@ TEST(ComplexSystemSolve, ZeroPivotIsExchangedWithTheLargestRowBelow) {
   // A column of zeros: unsolvable.
   ComplexSystem s = Make(3, {0, 1, 0, 0, 0, 1, 0, 1, 1}, {1, 1, 1});
   EXPECT_FALSE(SolveComplexSystem(s));
+}
+
+// Equations written in units far apart are solved; an exactly singular
+// system of Gaussian integers, whose rounding leaves a small pivot, is not.
+TEST(ComplexSystemSolve, RowsOfDifferentScale) {
+  const std::vector<KnownCase> cases = {
+      {"1E7 times the first row", 2, {1E7, 1E7, 0, 1}, {1, 1}},
+      // Nodal equations, the third in units 1E8 smaller.
+      {"nodal", 3, {2, -1, 0, -1, 2, -1, 0, -1E-8, 2E-8}, {0.75, 0.5, 0.25}},
+      // Mesh equations, the first times 1E8.
+      {"mesh", 2, {Cx(1E9, 5E8), Cx(0, -5E8), Cx(0, -5), Cx(20, -3)},
+       {Cx(0.7344, -0.3392), Cx(0.056, 0.192)}},
+  };
+  for (const KnownCase& c : cases) ExpectSolves(c);
+  ComplexSystem singular = Make(3,
+                                {Cx(-13, 2), Cx(24, -7), Cx(-4, -3),    //
+                                 Cx(11, 21), Cx(-20, -37), Cx(-15, -3),  //
+                                 Cx(-16, -10), Cx(34, 15), Cx(-4, -10)},
+                                {Cx(-8, -11), Cx(-15, -2), Cx(-15, 2)});
+  EXPECT_FALSE(SolveComplexSystem(singular));
 }
 
 TEST(ComplexSystemSolve, KnownSolutions) {

@@ -91,6 +91,18 @@ TEST(ArithTest, FaultAddressIsFourHexDigitsColonFourHexDigits) {
   }
 }
 
+// The address comes from the source file's name relative to the source
+// tree, so a build from any checkout, in any folder, shows the same one.
+TEST(ArithTest, FaultAddressDoesNotDependOnTheCheckout) {
+  EXPECT_STREQ(Where::current().file_name(), "tests/numbers/arith_test.cpp");
+  try {
+    Div(1, 0);
+    FAIL();
+  } catch (const Fault& f) {
+    EXPECT_EQ(FaultAddress(f).substr(0, 5), "CB85:");  // this file, relative
+  }
+}
+
 // A typed angle from 360 degrees on in magnitude is its exact remainder
 // modulo 360 (the remainders of these singles, by Python's math.fmod);
 // a smaller one is kept to the bit.

@@ -144,6 +144,60 @@ TEST(BesselValue, SweepUpToModulus5) {
         const Cx ref = TrueJ(n, ProgramArgument(Z, A, k));
         EXPECT_LE(std::abs(Cx(r.JRe, r.JIm) - ref), 1E-6L * std::max(1.0L, std::abs(ref)))
             << "n=" << n << " Z=" << Z << " A=" << A;
+        // The angle by whole turns to the side of the value.
+        if (r.JRe >= 0) {
+          EXPECT_TRUE(r.JArgDeg > -180 && r.JArgDeg <= 180) << r.JArgDeg;
+        } else {
+          EXPECT_TRUE(r.JArgDeg >= 0 && r.JArgDeg < 360) << r.JArgDeg;
+        }
+      }
+    }
+  }
+}
+
+// A negative modulus with an order that is not whole is the point |Z| at
+// A + 180 degrees (reduced as a typed angle); a whole order keeps -|Z| at A.
+TEST(BesselValue, NegativeModulusIsTheOppositePoint) {
+  const Constants k = MenuConstants();
+  const struct {
+    float n, Z, A;
+  } cases[] = {{0.5f, -2, 0},    {2.5f, -10, 30}, {-1.5f, -5, -60}, {1.3f, -3, 200},
+               {0.25f, -1, -170}, {2, -3, 40},    {-1, -2, 0}};
+  for (const auto& c : cases) {
+    const bool whole = c.n == std::floor(c.n);
+    const BesselResult r = BesselValue(c.n, c.Z, c.A, k);
+    const Cx ref = whole ? TrueJ(c.n, ProgramArgument(c.Z, c.A, k))
+                         : TrueJ(c.n, ProgramArgument(-c.Z, ReduceDegrees(c.A + 180), k));
+    EXPECT_LE(std::abs(Cx(r.JRe, r.JIm) - ref), 1E-6L * std::max(1.0L, std::abs(ref)))
+        << "n=" << c.n << " Z=" << c.Z << " A=" << c.A << ": " << Cx(r.JRe, r.JIm) << " vs "
+        << ref;
+  }
+}
+
+// At a negative real point typed algebraically the power of the argument
+// turns by a whole number of quarter turns: for a half-integer order the
+// real part is exactly 0, for a whole order the imaginary part.
+TEST(BesselValue, NegativeRealPointKeepsItsZeroPart) {
+  const Constants k = MenuConstants();
+  for (const float n : {0.5f, 1.5f, 2.5f, -0.5f, -1.5f, 1.0f, 2.0f, -3.0f}) {
+    for (const float x : {-4.0f, -0.3f, -12.0f}) {
+      BesselState s;
+      s.n = n;
+      SetBesselPoint(s, x, 0, k);
+      s.AInput = s.A;
+      ComputeBessel(s, k);
+      const Cx ref = TrueJ(n, Cx(x, 0));
+      SCOPED_TRACE(::testing::Message() << "n=" << n << " x=" << x);
+      EXPECT_LE(std::abs(Cx(s.JRe, s.JIm) - ref), 1E-6L * std::max(1.0L, std::abs(ref)));
+      if (n == std::floor(n)) {
+        EXPECT_EQ(s.JIm, 0);
+        EXPECT_TRUE(s.JArgDeg == 0 || s.JArgDeg == 180) << s.JArgDeg;
+      } else {
+        EXPECT_EQ(s.JRe, 0);
+        EXPECT_FALSE(std::signbit(s.JRe));
+        // The imaginary axis: 90 or -90 as P gives it, on its own side.
+        EXPECT_NEAR(std::fabs(s.JArgDeg), 90, 1E-4) << s.JArgDeg;
+        EXPECT_EQ(s.JArgDeg < 0, s.JIm < 0);
       }
     }
   }
@@ -214,8 +268,12 @@ TEST(BesselValue, AgreesWithTheReferenceTable) {
     errors.push_back(std::abs(got - ref) / std::max(1.0L, std::abs(ref)));
     EXPECT_LE(std::abs(got - ref), tol) << "got " << got << " reference " << ref;
     EXPECT_GE(s.JMod, 0);
-    EXPECT_GT(s.JArgDeg, -90);
-    EXPECT_LE(s.JArgDeg, 270);
+    // The angle by whole turns to the side of the value.
+    if (s.JRe >= 0) {
+      EXPECT_TRUE(s.JArgDeg > -180 && s.JArgDeg <= 180) << s.JArgDeg;
+    } else {
+      EXPECT_TRUE(s.JArgDeg >= 0 && s.JArgDeg < 360) << s.JArgDeg;
+    }
     // A real argument has a real value.
     if (c.algebraic && c.y == 0 && c.n == std::floor(c.n)) {
       EXPECT_EQ(s.JIm, 0);
@@ -372,7 +430,6 @@ TEST(BesselDialog, FaultStops) {
       // nor anything beyond |z| = 10000.
       {"beyond_digits_on_the_real_axis", "0\n1\n80\n0\n", "Illegal function call in module"},
       {"beyond_the_largest_modulus", "0\n1\n20000\n90\n", "Illegal function call in module"},
-      {"negative_z_fractional_order", "0.5\n1\n-2\n0\n", "Illegal function call in module"},
       {"zero_to_negative_fractional_power", "-0.5\n1\n0\n0\n", "Illegal function call in module"},
   };
   for (const auto& c : cases) {

@@ -32,6 +32,28 @@ test('two runs are saved in one file, each as its stream transcript', async () =
   await context.close();
 });
 
+test('runs that reached operation 7\'s access code are saved, and every run after them', async () => {
+  const {page, context} = await t.openPage(browser, URL_);
+  const runs = [['', '7', '', {keys: 'QZX'}], ['', '7', '', {keys: 'zzz'}], SECOND];
+  let want = '';
+  for (const [i, steps] of runs.entries()) {
+    if (i > 0) {
+      // The run before is broken off; a key after the report ends it, and
+      // Enter starts the next.
+      await page.keyboard.press('Control+c');
+      await page.waitForTimeout(600);
+      await page.keyboard.press('x');
+      await page.waitForFunction(() => !window.toecalcStats.running);
+      await page.keyboard.press('Enter');
+      await t.waitIdle(page);
+    }
+    await t.play(page, steps);
+    want += t.runNative(t.nativeSteps(steps)).out;
+    assert.equal(await saved(page), want, `after run ${i + 1}`);
+  }
+  await context.close();
+});
+
 test('a paste after the end goes, all of it, into a new run', async () => {
   const {page, context} = await t.openPage(browser, URL_);
   await t.type(page, ENDED);

@@ -31,7 +31,7 @@ test('the folder is the page: its files and nothing else', () => {
   const cmake = fs.readFileSync(path.join(t.ROOT, 'web/CMakeLists.txt'), 'utf8');
   const pageFiles = cmake.match(/set\(page_files([^)]*)\)/)[1].trim().split(/\s+/)
     .map((f) => path.basename(f));
-  const made = ['builtin_config.js', 'sodium.js', 'sw.js', 'toecalc.conf', 'toecalc.js'];
+  const made = ['builtin_config.js', 'constants.js', 'sodium.js', 'sw.js', 'toecalc.conf', 'toecalc.js'];
   assert.deepEqual(files, [...pageFiles, ...made].sort());
   // The service worker fetches these ahead (and the folder's own address);
   // libsodium it keeps once the page has loaded it.
