@@ -19,6 +19,7 @@
 #include "access/set_access_code.h"
 #include "console/console.h"
 #include "console/results_csv.h"
+#include "console/steps_markdown.h"
 #include "os/fd_io.h"
 #include "os/same_file.h"
 #include "frontends/stream_frontend.h"
@@ -40,16 +41,18 @@ namespace {
 // Exit statuses from sysexits.h. EX_USAGE for a wrong command line: 2
 // already means that the input of a stream-mode run ran out.
 constexpr int kUsageError = 64;
-constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript or --results file
+constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript, --results or --steps file
 [[maybe_unused]] constexpr int kConfigError = 78;   // EX_CONFIG: a terminal that cannot show the screen
 
 // How the messages name the outputs.
 constexpr const char kStandardOutput[] = "стандартного вывода";
 std::string TranscriptName(const std::string& path) { return "протокола " + path; }
 std::string ResultsName(const std::string& path) { return "результатов " + path; }
+std::string StepsName(const std::string& path) { return "хода решения " + path; }
 
 constexpr const char kUsage[] =
-    "toecalc [--transcript ФАЙЛ] [--results ФАЙЛ] | --help | --version | --set-access-code";
+    "toecalc [--transcript ФАЙЛ] [--results ФАЙЛ] [--steps ФАЙЛ] | --help | --version | "
+    "--set-access-code";
 
 void PrintHelp() {
   std::printf(
@@ -69,6 +72,12 @@ void PrintHelp() {
       "  --results ФАЙЛ     записывать в ФАЙЛ результаты в формате CSV по мере\n"
       "                     их вывода: operation,quantity,re,im,modulus,angle_deg\n"
       "                     (файл создается или перезаписывается)\n"
+      "  --steps ФАЙЛ       записывать в ФАЙЛ ход решения: по разделу на каждый\n"
+      "                     результат, формулы, подставленные значения и\n"
+      "                     промежуточные результаты (Markdown с формулами LaTeX;\n"
+      "                     файл создается или перезаписывается). Страница или\n"
+      "                     документ для отчета: pandoc --mathml ФАЙЛ -o отчет.html\n"
+      "                     или pandoc ФАЙЛ -o отчет.docx\n"
       "  -h, --help         эта справка\n"
       "  -V, --version      название и версия программы\n"
       "  --set-access-code  задать код доступа к операции 7\n"
@@ -105,6 +114,7 @@ void HoldClosedStandardDescriptors() {
 struct RunFiles {
   std::optional<std::string> transcript;  // --transcript
   std::optional<std::string> results;     // --results
+  std::optional<std::string> steps;       // --steps
 };
 
 // One output of a run as the refusal names it, and the file it leads to.
@@ -131,6 +141,9 @@ int RefuseSharedFiles(const RunFiles& files, bool stream_mode) {
   if (files.results) {
     outputs.push_back({"файл результатов " + *files.results, toecalc::IdentityOfPath(*files.results)});
   }
+  if (files.steps) {
+    outputs.push_back({"файл хода решения " + *files.steps, toecalc::IdentityOfPath(*files.steps)});
+  }
   if (stream_mode) {
     outputs.push_back({"стандартный вывод", toecalc::IdentityOfDescriptor(STDOUT_FILENO)});
   }
@@ -155,7 +168,7 @@ int RefuseSharedFiles(const RunFiles& files, bool stream_mode) {
   return 0;
 }
 
-// The --transcript or --results file, created or truncated, with the usual
+// The --transcript, --results or --steps file, created or truncated, with the usual
 // umask. `what` names the file in the message when it cannot be.
 bool OpenOutputFile(const std::optional<std::string>& path, const char* what,
                     toecalc::UniqueFd& file) {
@@ -167,22 +180,29 @@ bool OpenOutputFile(const std::optional<std::string>& path, const char* what,
   return false;
 }
 
-// The --results file: its rows written as the results are shown, each at
-// once, so that a fault stop or a signal keeps every one shown so far.
+// The --results and --steps files: their rows and steps written as the
+// results are shown, each at once, so that a fault stop or a signal keeps
+// every one shown so far.
 class ResultsFile {
  public:
-  bool Open(const std::optional<std::string>& path) {
-    if (!OpenOutputFile(path, "результатов", file_)) return false;
-    if (file_.fd >= 0) csv_.emplace(out_.emplace(file_.fd, true, ResultsName(*path)));
+  bool Open(const RunFiles& files) {
+    if (!OpenOutputFile(files.results, "результатов", file_)) return false;
+    if (!OpenOutputFile(files.steps, "хода решения", steps_file_)) return false;
+    if (file_.fd >= 0) csv_.emplace(out_.emplace(file_.fd, true, ResultsName(*files.results)));
+    if (steps_file_.fd >= 0) {
+      steps_.emplace(steps_out_.emplace(steps_file_.fd, true, StepsName(*files.steps)));
+    }
     return true;
   }
-  // The whole program in `con`, guarded, with the rows going to the file;
-  // its header comes first, inside the run (a failed write ends it as any
-  // other).
+  // The whole program in `con`, guarded, with the rows and steps going to
+  // their files; their headers come first, inside the run (a failed write
+  // ends it as any other).
   int RunProgram(toecalc::Console& con, const toecalc::AccessSetting& access_code) {
     if (csv_) con.SetResultSink(&*csv_);
+    if (steps_) con.SetStepSink(&*steps_);
     return toecalc::RunGuarded(con, [&] {
       if (csv_) csv_->Start();
+      if (steps_) steps_->Start();
       toecalc::RunProgram(con, access_code);
     });
   }
@@ -191,6 +211,9 @@ class ResultsFile {
   toecalc::UniqueFd file_;
   std::optional<toecalc::FdSink> out_;
   std::optional<toecalc::CsvResults> csv_;
+  toecalc::UniqueFd steps_file_;
+  std::optional<toecalc::FdSink> steps_out_;
+  std::optional<toecalc::MarkdownSteps> steps_;
 };
 
 int RunStreamMode(const RunFiles& files,
@@ -199,7 +222,7 @@ int RunStreamMode(const RunFiles& files,
   toecalc::UniqueFd file;
   if (!OpenOutputFile(files.transcript, "протокола", file)) return kCannotCreate;
   ResultsFile results;
-  if (!results.Open(files.results)) return kCannotCreate;
+  if (!results.Open(files)) return kCannotCreate;
   const toecalc::EndingSignalCatch signals(toecalc::SignalEnding::kInOrder);
   toecalc::FdSource in(STDIN_FILENO);
   toecalc::FdSink out(STDOUT_FILENO, false, kStandardOutput);
@@ -239,7 +262,7 @@ int RunTerminalMode(const RunFiles& files,
   toecalc::UniqueFd file;
   if (!OpenOutputFile(files.transcript, "протокола", file)) return kCannotCreate;
   ResultsFile results;
-  if (!results.Open(files.results)) return kCannotCreate;
+  if (!results.Open(files)) return kCannotCreate;
   std::unique_ptr<toecalc::Frontend> terminal = toecalc::OpenTerminalFrontend();
   if (!terminal) {
     std::fprintf(stderr, "toecalc: терминал не удалось подготовить к работе на весь экран\n");
@@ -276,21 +299,22 @@ int UsageError(const char* wrong) {
 }
 
 bool IsRunFileOption(std::string_view arg) {
-  for (std::string_view option : {"--transcript", "--results"}) {
+  for (std::string_view option : {"--transcript", "--results", "--steps"}) {
     if (arg == option || (arg.starts_with(option) && arg.substr(option.size()).starts_with('=')))
       return true;
   }
   return false;
 }
 
-// --transcript FILE and --results FILE (or OPTION=FILE), each at most once,
-// in either order. Returns 0, or the status of the usage error it reported.
+// --transcript FILE, --results FILE and --steps FILE (or OPTION=FILE), each
+// at most once, in any order. Returns 0, or the status of the usage error it reported.
 int ParseRunFiles(int argc, char** argv, RunFiles& files) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (!IsRunFileOption(arg)) return UsageError(argv[i]);
-    const bool results = arg.starts_with("--results");
-    std::optional<std::string>& slot = results ? files.results : files.transcript;
+    std::optional<std::string>& slot = arg.starts_with("--results") ? files.results
+                                       : arg.starts_with("--steps") ? files.steps
+                                                                    : files.transcript;
     if (slot) return UsageError(argv[i]);  // given twice
     const std::size_t eq = arg.find('=');
     if (eq != std::string_view::npos) {

@@ -35,6 +35,8 @@ not there yet|--transcript new.txt --results sub/../new.txt <v.txt|файл пр
 dangling link|--transcript dangling --results new.txt <v.txt|файл протокола dangling и файл результатов new.txt - один и тот же файл; укажите разные файлы
 transcript is the input|--transcript v.txt <v.txt|файл протокола v.txt - это стандартный ввод программы, он был бы перезаписан; укажите другой файл
 results is the input|--results v.txt <v.txt|файл результатов v.txt - это стандартный ввод программы, он был бы перезаписан; укажите другой файл
+steps and results|--results same.txt --steps link <v.txt|файл результатов same.txt и файл хода решения link - один и тот же файл; укажите разные файлы
+steps is the input|--steps v.txt <v.txt|файл хода решения v.txt - это стандартный ввод программы, он был бы перезаписан; укажите другой файл
 transcript is stdout|--transcript same.txt <v.txt >>same.txt|файл протокола same.txt и стандартный вывод - один и тот же файл; укажите разные файлы
 stdout appended to the input|<v.txt >>v.txt|стандартный вывод - это стандартный ввод программы, он был бы перезаписан; укажите другой файл
 CASES
