@@ -4,6 +4,7 @@
 #include "shell/finish_run.h"
 #include "special/special_operations.h"
 #include "special/bessel.h"
+#include "special/special_steps.h"
 #include "console/result_row.h"
 
 namespace toecalc {
@@ -78,6 +79,7 @@ void BesselDialog(Console& con, const Constants& k) {
   con.Line(kResultTitle);
   con.BlankLines(3);
   ShowBesselResult(con, s);
+  if (con.StepsWanted()) con.Steps(BesselSteps(s, k));
   con.BlankLines(2);
   FinishRun(con);
 }
