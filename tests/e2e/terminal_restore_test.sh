@@ -8,6 +8,7 @@
 #   window too small for it, Ctrl+C while a line is typed ("*Break*", 130),
 #   a signal during the wait for a key after the Break (128 + n, not 130), a
 #   --results FIFO whose reader has gone (a write error, 74, not SIGPIPE),
+#   /dev/tty as the transcript (refused, 64),
 #   a fault stop (operation 2 with N = 1, A = 0, B = 1: "Division by zero",
 #   status 1, after a key), and a normal end (status 0).
 # Then a window shrunk below 80x30 shows the message and, enlarged again, the
@@ -105,6 +106,14 @@ wait_end
 shows -F "toecalc: ошибка записи результатов $WORK/fifo: Broken pipe" ||
   fail "no line names the results file"
 finish 74
+
+# --- The terminal itself as the transcript would write into the screen:
+# refused before the screen is set up.
+start ttyfile 80 30 --transcript /dev/tty
+wait_end
+shows -F "toecalc: файл протокола /dev/tty и экран терминала - один и тот же файл" ||
+  fail "the terminal as the transcript was not refused"
+finish 64
 
 # --- A fault stop: the report, the key, status 1.
 start fault 80 30
