@@ -69,9 +69,9 @@ void DataInput(Console& con, DeltaStarState& s) {
 
 void PolarInputsToRect(DeltaStarState& s, const Constants& k) {
   auto fill = [&k](Slot& slot, float mod, float arg) {
-    // The angle in radians is an intermediate: it is never stored.
-    slot.Re = Store(Cos(Ext(ReduceDegrees(arg)) * k.DEG) * mod);
-    slot.Im = Store(Sin(Ext(ReduceDegrees(arg)) * k.DEG) * mod);
+    const RectParts z = PolarToRect(mod, TypedRadians(arg, k));
+    slot.Re = z.re;
+    slot.Im = z.im;
   };
   fill(s.Imp1, s.ExpMod1, s.ExpArg1);
   fill(s.Imp2, s.ExpMod2, s.ExpArg2);

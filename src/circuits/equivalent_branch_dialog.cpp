@@ -125,8 +125,9 @@ void Compute(EquivalentBranchState& s, const Constants& k) {
     s.BranchZ[n] = Store(Sqrt(Ext(s.BranchR[n]) * s.BranchR[n] + Ext(s.BranchX[n]) * s.BranchX[n]));
     s.BranchG[n] = Store(Div(s.BranchR[n], Pow(s.BranchZ[n], 2)));
     s.BranchB[n] = Store(Div(-Ext(s.BranchX[n]), Pow(s.BranchZ[n], 2)));
-    s.EmfRe[n] = Store(Ext(s.EmfMod[n]) * Cos(s.EmfPhase[n]));
-    s.EmfIm[n] = Store(Ext(s.EmfMod[n]) * Sin(s.EmfPhase[n]));
+    const RectParts emf = PolarToRect(s.EmfMod[n], s.EmfPhase[n]);
+    s.EmfRe[n] = emf.re;
+    s.EmfIm[n] = emf.im;
     s.SumEYRe = WorkValue((Ext(s.EmfRe[n]) * s.BranchG[n] - Ext(s.EmfIm[n]) * s.BranchB[n]) + s.SumEYRe);
     s.SumEYIm = WorkValue((Ext(s.EmfRe[n]) * s.BranchB[n] + s.SumEYIm) + Ext(s.EmfIm[n]) * s.BranchG[n]);
   });

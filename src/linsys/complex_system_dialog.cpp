@@ -3,6 +3,7 @@
 // listed in both forms.
 #include <cmath>
 
+#include "complex/rect_to_polar.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
 #include "linsys/complex_system.h"
@@ -131,8 +132,9 @@ void ReadExponential(Console& con, ComplexSystem& s, const Constants& k_) {
       }
       Subscripted(con, t::kPromptArg, i, k, t::kCloseSpacedEq);
       s.CoefArg[cell] = con.InputReal("");
-      s.A[cell] = Store(Cos(Ext(ReduceDegrees(s.CoefArg[cell])) * k_.DEG) * s.Z[cell]);
-      s.B[cell] = Store(Sin(Ext(ReduceDegrees(s.CoefArg[cell])) * k_.DEG) * s.Z[cell]);
+      const RectParts z = PolarToRect(s.Z[cell], TypedRadians(s.CoefArg[cell], k_));
+      s.A[cell] = z.re;
+      s.B[cell] = z.im;
     }
     con.SpaceLine();
     Heading(con, t::kExpRightHeading, i, t::kColon);
@@ -144,8 +146,9 @@ void ReadExponential(Console& con, ComplexSystem& s, const Constants& k_) {
     }
     Subscripted(con, t::kPromptArg, i, i, t::kCloseSpacedEq);
     s.RhsArg[i] = con.InputReal("");
-    s.C[i] = Store(Cos(Ext(ReduceDegrees(s.RhsArg[i])) * k_.DEG) * s.E[i]);
-    s.D[i] = Store(Sin(Ext(ReduceDegrees(s.RhsArg[i])) * k_.DEG) * s.E[i]);
+    const RectParts e = PolarToRect(s.E[i], TypedRadians(s.RhsArg[i], k_));
+    s.C[i] = e.re;
+    s.D[i] = e.im;
   }
 }
 

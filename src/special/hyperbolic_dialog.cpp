@@ -69,8 +69,9 @@ void ReadArgument(Console& con, HyperbolicState& s, const Constants& k) {
     s.ArgPhiDeg = con.InputReal(t::kPhiPrompt);
     // Degrees to radians with P / 180 formed on the spot, not with DEG.
     const Ext phi = Ext(ReduceDegrees(s.ArgPhiDeg)) * k.P / 180;
-    s.ArgRe = Store(Cos(phi) * s.ArgMod);
-    s.ArgIm = Store(Sin(phi) * s.ArgMod);
+    const RectParts z = PolarToRect(s.ArgMod, phi);
+    s.ArgRe = z.re;
+    s.ArgIm = z.im;
   } else {
     con.BlankLines(2);
     s.ArgRe = con.InputReal(t::kRePrompt);
