@@ -10,6 +10,7 @@
 #include "circuits/circuits_texts.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 #include "shell/finish_run.h"
 #include "circuits/circuits_operations.h"
 
@@ -115,13 +116,13 @@ void ShowResultLine(Console& con, const DeltaStarState& s, bool delta_side) {
   row.Label(t::kLabel).Free(RowPart::Label, s.ResultIndex);
   if (delta_side) row.Free(RowPart::Label, s.PairIndex);
   row.Label(") = ")
-      .Picture(RowPart::Exponential, "####.###", p.PolarMod)
+      .Picture(RowPart::Exponential, picture::kFixed4_3, p.PolarMod)
       .Text(RowPart::Exponential, " e ^j ")
-      .Picture(RowPart::Exponential, "####.##", p.PolarArgDeg)
+      .Picture(RowPart::Exponential, picture::kFixed4_2, p.PolarArgDeg)
       .Layout(negative ? "   = " : (delta_side ? "  = " : "   =  "))
-      .Picture(RowPart::Algebraic, "####.###", p.RectRe)
+      .Picture(RowPart::Algebraic, picture::kFixed4_3, p.RectRe)
       .Text(RowPart::Algebraic, negative ? " - j " : " + j ")
-      .Picture(RowPart::Algebraic, "####.###", negative ? std::fabs(p.RectIm) : p.RectIm);
+      .Picture(RowPart::Algebraic, picture::kFixed4_3, negative ? std::fabs(p.RectIm) : p.RectIm);
   PrintAndHand(con, row, ComplexResult(6, p.RectRe, p.RectIm, p.PolarMod, p.PolarArgDeg));
 }
 

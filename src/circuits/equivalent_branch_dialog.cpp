@@ -12,6 +12,7 @@
 #include "circuits/circuits_texts.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 #include "shell/finish_run.h"
 #include "circuits/circuits_operations.h"
 
@@ -166,13 +167,13 @@ void AnswerScreen(Console& con, const EquivalentBranchState& s, const Constants&
   // rows; Zэ as Rэ + j Xэ, which it shows as Rэ and Xэ.
   ResultRow emf;
   emf.Label(t::kEmfAnswer)
-      .Picture(RowPart::Exponential, "####.###", s.EqEmfMod)
+      .Picture(RowPart::Exponential, picture::kFixed4_3, s.EqEmfMod)
       .Layout(t::kVolt)
       .LineEnd()
       .Text(RowPart::Exponential, " e^j")
       .InRecordOnly()
       .Layout(t::kAngleAnswer)
-      .Picture(RowPart::Exponential, "####.##", s.Polar.PolarArgDeg)
+      .Picture(RowPart::Exponential, picture::kFixed4_2, s.Polar.PolarArgDeg)
       .Layout(t::kDegree);
   PrintAndHand(con, emf,
                ComplexResult(7, s.EqEmfRe, s.EqEmfIm, s.EqEmfMod, s.Polar.PolarArgDeg));
@@ -185,14 +186,14 @@ void AnswerScreen(Console& con, const EquivalentBranchState& s, const Constants&
   impedance.Label(t::kImpedanceName)
       .InRecordOnly()
       .Layout(t::kResistanceAnswer)
-      .Picture(RowPart::Algebraic, "#####.###", s.EqR)
+      .Picture(RowPart::Algebraic, picture::kFixed5_3, s.EqR)
       .Layout(t::kOhmComma)
       .LineEnd()
       .Text(RowPart::Algebraic, negative ? " - j " : " + j ")
       .InRecordOnly()
       .Layout(t::kReactanceAnswer)
-      .Picture(RowPart::Layout, "#####.###", s.EqX)
-      .Picture(RowPart::Algebraic, "#####.###", negative ? std::fabs(s.EqX) : s.EqX)
+      .Picture(RowPart::Layout, picture::kFixed5_3, s.EqX)
+      .Picture(RowPart::Algebraic, picture::kFixed5_3, negative ? std::fabs(s.EqX) : s.EqX)
       .InRecordOnly()
       .Layout(t::kOhmStop);
   PrintAndHand(con, impedance, PartsResult(7, s.EqR, s.EqX));

@@ -5,6 +5,7 @@
 #include "complex/complex_texts.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 
 namespace toecalc {
 
@@ -12,20 +13,17 @@ namespace {
 
 namespace t = complex_texts;
 
-constexpr const char* kE = "##.#####^^^^";
-constexpr const char* kAngle = "####.###";
-
 // The general case: X, the sign of Y as text, |Y|, the modulus and the angle.
 ResultRow GeneralRow(const PolarState& s, bool plus) {
   ResultRow row;
   row.Label(t::kResultLabel)
-      .Picture(RowPart::Algebraic, kE, s.RectRe)
+      .Picture(RowPart::Algebraic, picture::kScientific, s.RectRe)
       .Text(RowPart::Algebraic, plus ? " + j " : " - j ")
-      .Picture(RowPart::Algebraic, kE, std::fabs(s.RectIm))
+      .Picture(RowPart::Algebraic, picture::kScientific, std::fabs(s.RectIm))
       .Layout("  =  ")
-      .Picture(RowPart::Exponential, kE, s.PolarMod)
+      .Picture(RowPart::Exponential, picture::kScientific, s.PolarMod)
       .Text(RowPart::Exponential, " e^j")
-      .Picture(RowPart::Exponential, kAngle, s.PolarArgDeg);
+      .Picture(RowPart::Exponential, picture::kFixed4_3, s.PolarArgDeg);
   return row;
 }
 
@@ -35,15 +33,15 @@ ResultRow AxisRow(const PolarState& s) {
   row.Label(t::kResultLabel);
   if (s.RectIm >= 0) {
     row.Joined(RowPart::Algebraic, "j ")
-        .Picture(RowPart::Algebraic, kE, s.RectIm)
+        .Picture(RowPart::Algebraic, picture::kScientific, s.RectIm)
         .Layout(" = ")
-        .Picture(RowPart::Exponential, kE, s.RectIm)
+        .Picture(RowPart::Exponential, picture::kScientific, s.RectIm)
         .Text(RowPart::Exponential, s.PolarHypot != 0 ? " e^j 90" : " e^j0");
   } else {
     row.Joined(RowPart::Algebraic, "- j ")
-        .Picture(RowPart::Algebraic, kE, std::fabs(s.RectIm))
+        .Picture(RowPart::Algebraic, picture::kScientific, std::fabs(s.RectIm))
         .Layout("  =  ")
-        .Picture(RowPart::Exponential, kE, s.PolarMod)
+        .Picture(RowPart::Exponential, picture::kScientific, s.PolarMod)
         .Text(RowPart::Exponential, "  e^-j 90 ");
   }
   return row;

@@ -6,6 +6,7 @@
 #include "complex/rect_to_polar.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 #include "linsys/complex_system.h"
 #include "linsys/equation_count.h"
 #include "linsys/linsys_texts.h"
@@ -17,9 +18,6 @@ namespace toecalc {
 namespace {
 
 namespace t = linsys_texts::complex_system;
-
-constexpr std::string_view kValuePicture = "##.#####^^^^";
-constexpr std::string_view kAnglePicture = "####.###";
 
 // The form code, re-asked (without clearing) while it is 0 or above 2.
 float AskFormCode(Console& con) {
@@ -178,9 +176,9 @@ void ShowAxisSolution(Console& con, const ComplexSystem& s, int i) {
   const float mod = s.SolMod[i];
   ResultRow row = Unknown(t::kLabelNarrow, i);
   row.Joined(RowPart::Algebraic, im >= 0 ? t::kJ : t::kMinusJNarrow)
-      .Picture(RowPart::Algebraic, kValuePicture, std::fabs(im))
+      .Picture(RowPart::Algebraic, picture::kScientific, std::fabs(im))
       .Layout(t::kEquals)
-      .Picture(RowPart::Exponential, kValuePicture, mod)
+      .Picture(RowPart::Exponential, picture::kScientific, mod)
       .Text(RowPart::Exponential, im >= 0 ? t::kPolar90 : t::kPolarMinus90);
   con.SpaceLine();
   PrintAndHand(con, row, ComplexResult(3, s.C[i], im, mod, im >= 0 ? 90.0f : -90.0f));
@@ -221,13 +219,13 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
     before_angle = t::kPolarJ;
   }
   ResultRow row = Unknown(label, i);
-  row.Picture(RowPart::Algebraic, kValuePicture, re)
+  row.Picture(RowPart::Algebraic, picture::kScientific, re)
       .Text(RowPart::Algebraic, im < 0 ? t::kMinusJ : t::kPlusJ)
-      .Picture(RowPart::Algebraic, kValuePicture, std::fabs(im))
+      .Picture(RowPart::Algebraic, picture::kScientific, std::fabs(im))
       .Layout(t::kEquals)
-      .Picture(RowPart::Exponential, kValuePicture, mod)
+      .Picture(RowPart::Exponential, picture::kScientific, mod)
       .Text(RowPart::Exponential, before_angle)
-      .Picture(RowPart::Exponential, kAnglePicture, angle);
+      .Picture(RowPart::Exponential, picture::kFixed4_3, angle);
   // "e ^-j" and the magnitude mean the signed angle, which the record holds.
   const float signed_angle = before_angle == t::kPolarMinusJ ? -angle : angle;
   PrintAndHand(con, row, ComplexResult(3, re, im, mod, signed_angle));

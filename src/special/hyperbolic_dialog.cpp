@@ -4,6 +4,7 @@
 #include "complex/rect_to_polar.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 #include "shell/finish_run.h"
 #include "special/special_operations.h"
 #include "special/hyperbolic.h"
@@ -16,31 +17,29 @@ namespace {
 
 namespace t = special_texts::hyperbolic;
 
-constexpr const char* kE = "##.#####^^^^";
-
 // The layout of one result line. The sh line was laid out differently from
 // ch and th (narrower angle, other joiners); users know the screen as it is.
 struct LineLayout {
   std::string_view label;
-  const char* plus_joiner;   // between modulus and angle, imaginary part >= 0
-  const char* minus_joiner;  // the same, imaginary part < 0
-  const char* angle_picture;
+  std::string_view plus_joiner;   // between modulus and angle, imaginary part >= 0
+  std::string_view minus_joiner;  // the same, imaginary part < 0
+  std::string_view angle_picture;
 };
 
-constexpr LineLayout kShLine{t::kShLabel, "e ^ j ", " e ^ ", "####.##"};
-constexpr LineLayout kChLine{t::kChLabel, " e ^ j", "e ^ ", "#####.##"};
-constexpr LineLayout kThLine{t::kThLabel, " e ^ j", "e ^ ", "#####.##"};
+constexpr LineLayout kShLine{t::kShLabel, "e ^ j ", " e ^ ", picture::kFixed4_2};
+constexpr LineLayout kChLine{t::kChLabel, " e ^ j", "e ^ ", picture::kFixed5_2};
+constexpr LineLayout kThLine{t::kThLabel, " e ^ j", "e ^ ", picture::kFixed5_2};
 
 // The row of one value after RectToPolar.
 void ShowResultLine(Console& con, const LineLayout& layout, const PolarState& p) {
   const bool plus = p.RectIm >= 0;
   ResultRow row;
   row.Label(layout.label)
-      .Picture(RowPart::Algebraic, kE, p.RectRe)
+      .Picture(RowPart::Algebraic, picture::kScientific, p.RectRe)
       .Text(RowPart::Algebraic, plus ? " + j " : " - j ")
-      .Picture(RowPart::Algebraic, kE, std::fabs(p.RectIm))
+      .Picture(RowPart::Algebraic, picture::kScientific, std::fabs(p.RectIm))
       .Layout(" = ")
-      .Picture(RowPart::Exponential, kE, p.PolarMod)
+      .Picture(RowPart::Exponential, picture::kScientific, p.PolarMod)
       .Text(RowPart::Exponential, plus ? layout.plus_joiner : layout.minus_joiner)
       .Picture(RowPart::Exponential, layout.angle_picture, p.PolarArgDeg);
   if (!plus) row.Text(RowPart::Exponential, "j");
