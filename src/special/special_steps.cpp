@@ -5,6 +5,7 @@
 
 #include "complex/polar_steps.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 #include "special/special_steps_texts.h"
 
 namespace toecalc {
@@ -12,8 +13,6 @@ namespace toecalc {
 namespace t = special_steps_texts;
 
 namespace {
-
-constexpr std::string_view kE = "##.#####^^^^";
 
 std::string V(long double value) { return Operand(StepValue(value)); }
 std::string Times(long double x, long double y) { return V(x) + " \\cdot " + V(y); }
@@ -76,24 +75,24 @@ void ShOrCh(StepGroup& g, const HyperbolicState& s, bool sh) {
     const std::string a1 = sh ? "\\operatorname{sh} a" : "\\operatorname{ch} a";
     const std::string a2 = sh ? "\\operatorname{ch} a" : "\\operatorname{sh} a";
     g.Add(t::kParts, "\\operatorname{Re} " + f + " X = " + a1 + " \\cos b",
-          Times(first, w.cos_b), StepPicture(kE, re));
+          Times(first, w.cos_b), StepPicture(picture::kScientific, re));
     g.Add("", "\\operatorname{Im} " + f + " X = " + a2 + " \\sin b", Times(second, w.sin_b),
-          StepPicture(kE, im));
+          StepPicture(picture::kScientific, im));
     return;
   }
   const float twice_re = sh ? w.Sh2Re : w.Ch2Re;
   const float twice_im = sh ? w.Sh2Im : w.Ch2Im;
   const std::string letter = sh ? "S" : "C";
   g.Add(t::kParts, "\\operatorname{Re} " + f + " X = \\frac{" + letter + "_{r}}{2}",
-        Frac(StepValue(twice_re), "2"), StepPicture(kE, re));
+        Frac(StepValue(twice_re), "2"), StepPicture(picture::kScientific, re));
   g.Add("", "\\operatorname{Im} " + f + " X = \\frac{" + letter + "_{i}}{2}",
-        Frac(StepValue(twice_im), "2"), StepPicture(kE, im));
+        Frac(StepValue(twice_im), "2"), StepPicture(picture::kScientific, im));
 }
 
 void Th(StepGroup& g, const HyperbolicState& s) {
   const HyperbolicWork& w = s.values.work;
-  const std::string re = StepPicture(kE, s.values.ThRe);
-  const std::string im = StepPicture(kE, s.values.ThIm);
+  const std::string re = StepPicture(picture::kScientific, s.values.ThRe);
+  const std::string im = StepPicture(picture::kScientific, s.values.ThIm);
   if (!w.careful) {
     g.Note(t::kThStored);
     g.Add("", "D = C_{r}^{2} + C_{i}^{2}",
@@ -126,11 +125,12 @@ void Th(StepGroup& g, const HyperbolicState& s) {
 
 StepGroup HyperbolicSteps(const HyperbolicState& s, HyperbolicLine line, const Constants& k) {
   StepGroup g{4, "", {}};
-  PolarShown shown{"", kE, kE, "#####.##"};
+  PolarShown shown{"", picture::kScientific, picture::kScientific, picture::kFixed5_2};
   switch (line) {
     case HyperbolicLine::Sh:
       g.quantity = "Sh(X)";
-      shown = {"\\operatorname{sh} X", kE, kE, "####.##"};
+      shown = {"\\operatorname{sh} X", picture::kScientific, picture::kScientific,
+               picture::kFixed4_2};
       Argument(g, s, k);
       Method(g, s);
       ShOrCh(g, s, true);
