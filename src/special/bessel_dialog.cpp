@@ -4,6 +4,7 @@
 #include "shell/finish_run.h"
 #include "special/special_operations.h"
 #include "special/bessel.h"
+#include "special/special_steps.h"
 #include "special/special_texts.h"
 #include "console/result_row.h"
 
@@ -68,6 +69,7 @@ void BesselDialog(Console& con, const Constants& k) {
   con.Line(t::kResultTitle);
   con.BlankLines(3);
   ShowBesselResult(con, s);
+  if (con.StepsWanted()) con.Steps(BesselSteps(s, k));
   con.BlankLines(2);
   FinishRun(con);
 }
