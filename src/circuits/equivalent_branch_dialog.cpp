@@ -208,18 +208,12 @@ void EquivalentBranchDialogWith(Console& con, const Constants& k,
                                 const std::string& shipped_config) {
   const AccessSetting setting = ReadAccessSetting(access_code, shipped_config);
   Heading(con);
-  switch (setting.kind) {
-    case AccessSettingKind::Missing:
-      con.Line(t::kNoCode);
-      FinishRun(con);
-    case AccessSettingKind::Invalid:
-      con.Line(t::kBadCode);
-      FinishRun(con);
-    case AccessSettingKind::Code:
-    case AccessSettingKind::Hash:
-      AccessLock(con, setting);
-      break;
+  // Without a usable code the operation says so and the run ends here.
+  if (setting.kind == AccessSettingKind::Missing || setting.kind == AccessSettingKind::Invalid) {
+    con.Line(setting.kind == AccessSettingKind::Missing ? t::kNoCode : t::kBadCode);
+    FinishRun(con);
   }
+  AccessLock(con, setting);
 
   EquivalentBranchState s;
   NumberOfBranches(con, s);
