@@ -102,8 +102,8 @@ StepGroup DeltaStarSteps(const DeltaStarState& s, const Constants& k) {
   const bool delta_side = StarToDelta(s);
   // Named as the result's row names it: Z(1), Z(12).
   ResultRow name;
-  name.Label("Z(").Free(RowPart::Label, s.ResultIndex);
-  if (delta_side) name.Free(RowPart::Label, s.PairIndex);
+  name.Label("Z(").Free(RowPart::kLabel, s.ResultIndex);
+  if (delta_side) name.Free(RowPart::kLabel, s.PairIndex);
   StepGroup g{6, name.Label(")").Quantity(), {}};
   const int n = static_cast<int>(s.ResultIndex) - 1;
   if (n == 0) {

@@ -113,16 +113,16 @@ void ShowResultLine(Console& con, const DeltaStarState& s, bool delta_side) {
   const PolarState& p = s.Polar;
   const bool negative = p.RectIm < 0;
   ResultRow row;
-  row.Label(t::kLabel).Free(RowPart::Label, s.ResultIndex);
-  if (delta_side) row.Free(RowPart::Label, s.PairIndex);
+  row.Label(t::kLabel).Free(RowPart::kLabel, s.ResultIndex);
+  if (delta_side) row.Free(RowPart::kLabel, s.PairIndex);
   row.Label(") = ")
-      .Picture(RowPart::Exponential, picture::kFixed4_3, p.PolarMod)
-      .Text(RowPart::Exponential, " e ^j ")
-      .Picture(RowPart::Exponential, picture::kFixed4_2, p.PolarArgDeg)
+      .Picture(RowPart::kExponential, picture::kFixed4_3, p.PolarMod)
+      .Text(RowPart::kExponential, " e ^j ")
+      .Picture(RowPart::kExponential, picture::kFixed4_2, p.PolarArgDeg)
       .Layout(negative ? "   = " : (delta_side ? "  = " : "   =  "))
-      .Picture(RowPart::Algebraic, picture::kFixed4_3, p.RectRe)
-      .Text(RowPart::Algebraic, negative ? " - j " : " + j ")
-      .Picture(RowPart::Algebraic, picture::kFixed4_3, negative ? std::fabs(p.RectIm) : p.RectIm);
+      .Picture(RowPart::kAlgebraic, picture::kFixed4_3, p.RectRe)
+      .Text(RowPart::kAlgebraic, negative ? " - j " : " + j ")
+      .Picture(RowPart::kAlgebraic, picture::kFixed4_3, negative ? std::fabs(p.RectIm) : p.RectIm);
   PrintAndHand(con, row, ComplexResult(6, p.RectRe, p.RectIm, p.PolarMod, p.PolarArgDeg));
 }
 

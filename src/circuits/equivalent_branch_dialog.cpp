@@ -37,7 +37,7 @@ void NumberOfBranches(Console& con, EquivalentBranchState& s) {
   // admittance of zero: both are refused here.
   for (;;) {
     s.BranchCount = con.InputReal(t::kCountPrompt);
-    if (s.BranchCount >= 1 && s.BranchCount < BRANCH_TABLE_SIZE) break;
+    if (s.BranchCount >= 1 && s.BranchCount < kBranchTableSize) break;
     con.Line(t::kBadCount);
     con.Line();
   }
@@ -167,13 +167,13 @@ void AnswerScreen(Console& con, const EquivalentBranchState& s, const Constants&
   // rows; Zэ as Rэ + j Xэ, which it shows as Rэ and Xэ.
   ResultRow emf;
   emf.Label(t::kEmfAnswer)
-      .Picture(RowPart::Exponential, picture::kFixed4_3, s.EqEmfMod)
+      .Picture(RowPart::kExponential, picture::kFixed4_3, s.EqEmfMod)
       .Layout(t::kVolt)
       .LineEnd()
-      .Text(RowPart::Exponential, " e^j")
+      .Text(RowPart::kExponential, " e^j")
       .InRecordOnly()
       .Layout(t::kAngleAnswer)
-      .Picture(RowPart::Exponential, picture::kFixed4_2, s.Polar.PolarArgDeg)
+      .Picture(RowPart::kExponential, picture::kFixed4_2, s.Polar.PolarArgDeg)
       .Layout(t::kDegree);
   PrintAndHand(con, emf,
                ComplexResult(7, s.EqEmfRe, s.EqEmfIm, s.EqEmfMod, s.Polar.PolarArgDeg));
@@ -186,14 +186,14 @@ void AnswerScreen(Console& con, const EquivalentBranchState& s, const Constants&
   impedance.Label(t::kImpedanceName)
       .InRecordOnly()
       .Layout(t::kResistanceAnswer)
-      .Picture(RowPart::Algebraic, picture::kFixed5_3, s.EqR)
+      .Picture(RowPart::kAlgebraic, picture::kFixed5_3, s.EqR)
       .Layout(t::kOhmComma)
       .LineEnd()
-      .Text(RowPart::Algebraic, negative ? " - j " : " + j ")
+      .Text(RowPart::kAlgebraic, negative ? " - j " : " + j ")
       .InRecordOnly()
       .Layout(t::kReactanceAnswer)
-      .Picture(RowPart::Layout, picture::kFixed5_3, s.EqX)
-      .Picture(RowPart::Algebraic, picture::kFixed5_3, negative ? std::fabs(s.EqX) : s.EqX)
+      .Picture(RowPart::kLayout, picture::kFixed5_3, s.EqX)
+      .Picture(RowPart::kAlgebraic, picture::kFixed5_3, negative ? std::fabs(s.EqX) : s.EqX)
       .InRecordOnly()
       .Layout(t::kOhmStop);
   PrintAndHand(con, impedance, PartsResult(7, s.EqR, s.EqX));

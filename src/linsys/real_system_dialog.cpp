@@ -72,9 +72,9 @@ void ShowResults(Console& con, const RealSystemState& s) {
     const float x = s.At(0, i);
     ResultRow row;
     row.Label(t::kLabelX)
-        .Free(RowPart::Label, static_cast<float>(i))
+        .Free(RowPart::kLabel, static_cast<float>(i))
         .Label(t::kCloseResult)
-        .Picture(RowPart::Algebraic, picture::kScientific, x);
+        .Picture(RowPart::kAlgebraic, picture::kScientific, x);
     ResultRecord numbers;  // a real result: no imaginary part
     numbers.operation = 2;
     numbers.re = x;

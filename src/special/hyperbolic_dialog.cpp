@@ -35,14 +35,14 @@ void ShowResultLine(Console& con, const LineLayout& layout, const PolarState& p)
   const bool plus = p.RectIm >= 0;
   ResultRow row;
   row.Label(layout.label)
-      .Picture(RowPart::Algebraic, picture::kScientific, p.RectRe)
-      .Text(RowPart::Algebraic, plus ? " + j " : " - j ")
-      .Picture(RowPart::Algebraic, picture::kScientific, std::fabs(p.RectIm))
+      .Picture(RowPart::kAlgebraic, picture::kScientific, p.RectRe)
+      .Text(RowPart::kAlgebraic, plus ? " + j " : " - j ")
+      .Picture(RowPart::kAlgebraic, picture::kScientific, std::fabs(p.RectIm))
       .Layout(" = ")
-      .Picture(RowPart::Exponential, picture::kScientific, p.PolarMod)
-      .Text(RowPart::Exponential, plus ? layout.plus_joiner : layout.minus_joiner)
-      .Picture(RowPart::Exponential, layout.angle_picture, p.PolarArgDeg);
-  if (!plus) row.Text(RowPart::Exponential, "j");
+      .Picture(RowPart::kExponential, picture::kScientific, p.PolarMod)
+      .Text(RowPart::kExponential, plus ? layout.plus_joiner : layout.minus_joiner)
+      .Picture(RowPart::kExponential, layout.angle_picture, p.PolarArgDeg);
+  if (!plus) row.Text(RowPart::kExponential, "j");
   con.SpaceLine();
   PrintAndHand(con, row, ComplexResult(4, p.RectRe, p.RectIm, p.PolarMod, p.PolarArgDeg));
 }
@@ -98,19 +98,19 @@ void HyperbolicDialog(Console& con, const Constants& k) {
   con.Line(t::kResultsTitle);
   con.BlankLines(2);
   ShowResultLine(con, kShLine, p);
-  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Sh, k));
+  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::kSh, k));
 
   p.RectRe = s.values.ChRe;
   p.RectIm = s.values.ChIm;
   RectToPolar(p, k);
   ShowResultLine(con, kChLine, p);
-  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Ch, k));
+  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::kCh, k));
 
   p.RectRe = s.values.ThRe;
   p.RectIm = s.values.ThIm;
   RectToPolar(p, k);
   ShowResultLine(con, kThLine, p);
-  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Th, k));
+  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::kTh, k));
 
   con.BlankLines(3);
   FinishRun(con);

@@ -128,7 +128,7 @@ StepGroup HyperbolicSteps(const HyperbolicState& s, HyperbolicLine line, const C
   StepGroup g{4, "", {}};
   PolarShown shown{"", picture::kScientific, picture::kScientific, picture::kFixed5_2};
   switch (line) {
-    case HyperbolicLine::Sh:
+    case HyperbolicLine::kSh:
       g.quantity = "Sh(X)";
       shown = {"\\operatorname{sh} X", picture::kScientific, picture::kScientific,
                picture::kFixed4_2};
@@ -136,12 +136,12 @@ StepGroup HyperbolicSteps(const HyperbolicState& s, HyperbolicLine line, const C
       Method(g, s);
       ShOrCh(g, s, true);
       break;
-    case HyperbolicLine::Ch:
+    case HyperbolicLine::kCh:
       g.quantity = "Ch(X)";
       shown.name = "\\operatorname{ch} X";
       ShOrCh(g, s, false);
       break;
-    case HyperbolicLine::Th:
+    case HyperbolicLine::kTh:
       g.quantity = "Th(X)";
       shown.name = "\\operatorname{th} X";
       Th(g, s);
@@ -250,7 +250,7 @@ void BesselValueSteps(StepGroup& g, const BesselState& s) {
 
 StepGroup BesselSteps(const BesselState& s, const Constants& k) {
   ResultRow name;
-  name.Label("J(").Free(RowPart::Label, s.n).Label(")");
+  name.Label("J(").Free(RowPart::kLabel, s.n).Label(")");
   StepGroup g{5, name.Quantity(), {}};
   ArgumentSteps(g, s, k);
   BesselSeries(g, s);
