@@ -29,7 +29,7 @@ bool AccessCodeMatches(const AccessSetting& setting, const std::u32string& keys)
       // A lock that can never open for want of memory must say so: the
       // Out of memory fault, which nothing typed caused.
       if (verdict == HashVerdict::kNoMemory) {
-        Fault fault = MakeFault(FaultKind::OutOfMemory, std::source_location::current());
+        Fault fault = MakeFault(FaultKind::kOutOfMemory, std::source_location::current());
         fault.input_caused = false;
         throw fault;
       }

@@ -267,8 +267,8 @@ TEST(BesselValue, AgreesWithTheReferenceTable) {
     try {
       ComputeBessel(s, k);
     } catch (const Fault& f) {
-      if (f.kind == FaultKind::IllegalFunctionCall && may_refuse) continue;
-      EXPECT_TRUE(overflows && f.kind == FaultKind::Overflow) << FaultMessage(f.kind);
+      if (f.kind == FaultKind::kIllegalFunctionCall && may_refuse) continue;
+      EXPECT_TRUE(overflows && f.kind == FaultKind::kOverflow) << FaultMessage(f.kind);
       continue;
     }
     ASSERT_FALSE(overflows) << "no fault, J = " << s.JRe << " + j " << s.JIm;
