@@ -209,8 +209,8 @@ void EquivalentBranchDialogWith(Console& con, const Constants& k,
   const AccessSetting setting = ReadAccessSetting(access_code, shipped_config);
   Heading(con);
   // Without a usable code the operation says so and the run ends here.
-  if (setting.kind == AccessSettingKind::Missing || setting.kind == AccessSettingKind::Invalid) {
-    con.Line(setting.kind == AccessSettingKind::Missing ? t::kNoCode : t::kBadCode);
+  if (setting.kind == AccessSettingKind::kMissing || setting.kind == AccessSettingKind::kInvalid) {
+    con.Line(setting.kind == AccessSettingKind::kMissing ? t::kNoCode : t::kBadCode);
     FinishRun(con);
   }
   AccessLock(con, setting);
