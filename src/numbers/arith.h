@@ -40,7 +40,7 @@ using Where = std::source_location;
 // a value beyond the float range (or not a number) is "Overflow".
 inline float Store(Ext value, Where where = Where::current()) {
   const float stored = static_cast<float>(value);
-  if (!std::isfinite(stored)) [[unlikely]] RaiseFault(FaultKind::Overflow, where);
+  if (!std::isfinite(stored)) [[unlikely]] RaiseFault(FaultKind::kOverflow, where);
   return stored;
 }
 
@@ -48,7 +48,7 @@ inline float Store(Ext value, Where where = Where::current()) {
 // "Overflow" for 0 / 0.
 inline Ext Div(Ext a, Ext b, Where where = Where::current()) {
   if (b == 0) [[unlikely]] {
-    RaiseFault(a == 0 ? FaultKind::Overflow : FaultKind::DivisionByZero, where);
+    RaiseFault(a == 0 ? FaultKind::kOverflow : FaultKind::kDivisionByZero, where);
   }
   return a / b;
 }
@@ -90,7 +90,7 @@ inline float ShownDegrees(float degrees) {
 
 // Square root; a negative argument is "Illegal function call".
 inline Ext Sqrt(Ext x, Where where = Where::current()) {
-  if (x < 0) [[unlikely]] RaiseFault(FaultKind::IllegalFunctionCall, where);
+  if (x < 0) [[unlikely]] RaiseFault(FaultKind::kIllegalFunctionCall, where);
   return std::sqrt(x);
 }
 
@@ -128,7 +128,7 @@ Ext Atan(Ext x);
 inline int ToWhole(Ext x, Where where = Where::current()) {
   const Ext whole = std::nearbyint(x);
   if (!(whole >= -32768 && whole <= 32767)) [[unlikely]] {
-    RaiseFault(FaultKind::Overflow, where);
+    RaiseFault(FaultKind::kOverflow, where);
   }
   return static_cast<int>(whole);
 }

@@ -301,7 +301,7 @@ TEST(RealSystemSolverTest, TableHoldsSubscriptsZeroToN) {
     CreateRealTable(big);
     ADD_FAILURE() << "no fault";
   } catch (const Fault& f) {
-    EXPECT_EQ(f.kind, FaultKind::SubscriptOutOfRange);
+    EXPECT_EQ(f.kind, FaultKind::kSubscriptOutOfRange);
   }
 }
 
