@@ -4,6 +4,7 @@
 
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "linsys/complex_system_texts.h"
 #include "linsys/equation_count.h"
 #include "linsys/real_system.h"
 #include "shell/finish_run.h"
@@ -107,6 +108,11 @@ void RealSystemDialog(Console& con, const Constants&) {
   AskCount(con, s);
   CreateRealTable(s);
   ReadSystem(con, s);
+  if (!RealSystemIsSolvable(s)) {
+    con.ClearScreen();
+    con.Line(complex_system_texts::kUnsolvable);
+    FinishRun(con);
+  }
   TriangulariseByRotations(s, [&] { con.Busy(); });
   BackSubstitute(s);
   ShowResults(con, s);
