@@ -92,13 +92,11 @@ void RealSystemDialog(Console& con, const Constants&) {
   AskCount(con, s);
   CreateRealTable(s);
   ReadSystem(con, s);
-  if (!RealSystemIsSolvable(s)) {
+  if (!SolveRealSystem(s, [&] { con.Busy(); })) {
     con.ClearScreen();
     con.Line(linsys_texts::kUnsolvable);
     FinishRun(con);
   }
-  TriangulariseByRotations(s, [&] { con.Busy(); });
-  BackSubstitute(s);
   ShowResults(con, s);
   FinishRun(con);
 }

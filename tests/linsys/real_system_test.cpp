@@ -83,10 +83,13 @@ const SolveCase kSolveCases[] = {
      {{{"4", "-1", "0", "1"}, {"1", "5", "2", "0"}, {"0", "2", "6", "-1"}, {"1", "0", "-1", "3"}},
       {"6.5", "-3", "13.5", "-.5"}},
      {" 1.00000E+00", "-2.00000E+00", " 3.00000E+00", " 5.00000E-01"}},
+    // Equations 1E+6 apart in scale: the rotations leave the second one
+    // unsatisfied by 1.2E-5 of its size (X(2) = 1.99980), and the
+    // elimination's X, which satisfies every equation, is shown instead.
     {"four_scaled",
      {{{"1E3", "2", "0", "0"}, {"0", "1E-3", "0", "1E-3"}, {"3", "0", "-2", "0"}, {"0", "0", "1", "7"}},
       {"1004", ".0085", "4", "45"}},
-     {" 1.00000E+00", " 1.99980E+00", "-4.99999E-01", " 6.50000E+00"}},
+     {" 1.00000E+00", " 2.00000E+00", "-5.00000E-01", " 6.50000E+00"}},
 };
 
 void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.name; }
