@@ -75,7 +75,7 @@ run: program
 test: deps
 	@$(CONFIGURE) -B $(BUILD) $(call generator,$(BUILD)) -DTOECALC_TESTS=ON -DTOECALC_WERROR=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --no-tests=error --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitized fuzz-smoke test-web
 
 # The fuzz build (clang; every library under ASan and UBSan) holds the suite
@@ -86,7 +86,7 @@ fuzz-configure: deps
 
 test-sanitized: fuzz-configure
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	$(SANITIZER_ENV) ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(FUZZ_BUILD) --no-tests=error --output-on-failure -j $(JOBS)
 
 fuzz-build: fuzz-configure
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
