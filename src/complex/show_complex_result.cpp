@@ -80,13 +80,13 @@ ResultRecord ShowComplexResult(Console& con, PolarState& s, const Constants& k) 
   bool plus;
   if (x > 0) {
     plus = y > 0;  // a zero Y takes the minus form, angle -0
-    s.PolarArgDeg = plus ? a : ShownDegrees(Store(-Ext(a)));
+    s.PolarArgDeg = plus ? a : Store(-Ext(a));
   } else if (y >= 0) {
     plus = true;  // the negative real axis gives 180 - 0
     s.PolarArgDeg = Store(Ext(180) - a);
   } else {
     plus = false;  // third quadrant: 180 to 270, never negative
-    s.PolarArgDeg = ShownDegrees(Store(Ext(a) + 180));
+    s.PolarArgDeg = Store(Ext(a) + 180);
   }
   return ShowRow(con, GeneralRow(s, plus), s);
 }

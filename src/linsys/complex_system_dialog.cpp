@@ -150,20 +150,6 @@ void ReadExponential(Console& con, ComplexSystem& s, const Constants& constants)
   }
 }
 
-// The minus form of the fourth quadrant writes the reference angle itself,
-// which (P is not pi) can reach 90: meaning -90 degrees or less. Such an
-// angle is written in the plus form instead, as 360 minus it, so that every
-// angle shown lies in (-90, 270].
-float ShownAngle(float re, float im, float angle_deg) {
-  const bool minus_form = re > 0 && im < 0;
-  return minus_form && angle_deg >= 90 ? Store(360 - Ext(angle_deg)) : angle_deg;
-}
-
-// A turned angle is at least 269.99994; the minus form's at most 90.00006.
-std::string_view FourthQuadrantLead(float angle_deg) {
-  return angle_deg > 180 ? t::kPolarJSpaced : t::kPolarMinusJ;
-}
-
 ResultRow Unknown(std::string_view label, int i) {
   ResultRow row;
   row.Label(label).Free(RowPart::kLabel, static_cast<float>(i)).Label(t::kCloseSpacedEq);
@@ -194,13 +180,13 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& consta
     return;
   }
   s.SolArgDeg = Store(Div(Atan(std::fabs(Div(im, re))), constants.DEG));
-  float angle = s.SolArgDeg = ShownAngle(re, im, s.SolArgDeg);
+  float angle = s.SolArgDeg;
   std::string_view label;
   std::string_view before_angle;
   if (re > 0 && im < 0) {
     con.Line();
     label = t::kLabelNarrow;
-    before_angle = FourthQuadrantLead(angle);
+    before_angle = t::kPolarMinusJ;
   } else if (re > 0) {
     con.SpaceLine();
     label = t::kLabelWide;
@@ -208,7 +194,7 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& consta
   } else if (im < 0) {
     con.SpaceLine();
     label = t::kLabelWide;
-    s.SolArgDeg = ShownDegrees(Store(Ext(s.SolArgDeg) + 180));
+    s.SolArgDeg = Store(Ext(s.SolArgDeg) + 180);
     angle = s.SolArgDeg;
     before_angle = t::kPolarJSpaced;
   } else {
@@ -251,7 +237,7 @@ void ComplexSystemDialog(Console& con, const Constants& k) {
   con.BlankLines(2);
   if (!SolveComplexSystem(s, [&] { con.Busy(); })) {
     con.ClearScreen();
-    con.Line(t::kUnsolvable);
+    con.Line(linsys_texts::kUnsolvable);
     FinishRun(con);
   }
   for (int i = 1; i <= s.R; ++i) ShowSolution(con, s, i, k);

@@ -91,8 +91,11 @@ void RealSystemDialog(Console& con, const Constants&) {
   AskCount(con, s);
   CreateRealTable(s);
   ReadSystem(con, s);
-  TriangulariseByRotations(s, [&] { con.Busy(); });
-  BackSubstitute(s);
+  if (!SolveRealSystem(s, [&] { con.Busy(); })) {
+    con.ClearScreen();
+    con.Line(linsys_texts::kUnsolvable);
+    FinishRun(con);
+  }
   ShowResults(con, s);
   FinishRun(con);
 }

@@ -79,15 +79,6 @@ inline float ReduceDegrees(float degrees) {
   return std::fabs(degrees) >= 360 ? std::fmod(degrees, 360.0f) : degrees;
 }
 
-// An angle shown, in degrees, within (-90, 270]. Radians converted with P
-// instead of pi can land just beyond either end (about -90.00008 or
-// 270.00008); only such an angle is turned by 360 degrees.
-inline float ShownDegrees(float degrees) {
-  if (degrees <= -90) return Store(Ext(degrees) + 360);
-  if (degrees > 270) return Store(Ext(degrees) - 360);
-  return degrees;
-}
-
 // Square root; a negative argument is "Illegal function call".
 inline Ext Sqrt(Ext x, Where where = Where::current()) {
   if (x < 0) [[unlikely]] RaiseFault(FaultKind::kIllegalFunctionCall, where);

@@ -396,6 +396,15 @@ const ScreenCase kScreenCases[] = {
      {kSpaceRow,
       "             J( 10 ) =  2.630615E-10  e ^ j -1.445938E-03  =  2.630615E-10  - j",
       " 6.638716E-15"}},
+    // A negative modulus with a fractional order: the point 2 at 180 degrees
+    // (through P, a hair above the negative real axis), not a fault.
+    {"J_half_at_minus_2", "0.5\n1\n-2\n0\n",
+     {"              J( .5 ) =  .5130162  e ^j  90.00012   = -1.840743E-06  + j",
+      " .5130162"}},
+    // The negative real point itself, typed algebraically: a real part of
+    // exactly 0 and the angle of the negative imaginary axis.
+    {"J_half_at_minus_4_algebraic", "0.5\n2\n-4\n0\n",
+     {kSpaceRow, "             J( .5 ) =  .3019205  e ^ j -89.99999  =  0  - j  .3019205"}},
 };
 
 class BesselScreens : public ::testing::TestWithParam<ScreenCase> {};
