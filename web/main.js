@@ -39,7 +39,10 @@ function startPage(win) {
   var keysEl = /** @type {HTMLTextAreaElement} */ (byId('keys'));
   var screen = createScreen({win: win, app: byId('app'), grid: byId('grid'), screen: byId('screen'),
                              cursor: byId('cursor'), keys: keysEl, below: byId('below'),
-                             constants: constants});
+                             constants: constants,
+                             metrics: createCellMetrics({doc: doc, font: function () {
+                               return win.getComputedStyle(byId('grid')).fontFamily;
+                             }})});
   var live = createLive({log: byId('live'), rows: constants.rows});
   screen.onIdle(live.update);
 
