@@ -10,6 +10,7 @@ namespace toecalc {
 namespace t = complex_steps_texts;
 
 std::string Shown(std::string_view picture, long double value) {
+  if (picture == kFreeFormat) return StepFree(static_cast<float>(value));
   return picture.empty() ? StepValue(value) : StepPicture(picture, static_cast<float>(value));
 }
 

@@ -55,6 +55,10 @@ void AllocateComplexSystem(ComplexSystem& s, float N);
 // called after each elimination step (a long computation).
 bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {});
 
+// The same for a system whose imaginary parts are all 0, without their
+// arithmetic: the same stores of the real parts and the same verdict.
+bool EliminateRealSystem(ComplexSystem& s);
+
 // After a successful elimination: C and D receive X, SolMod its moduli.
 void BackSubstituteComplexSystem(ComplexSystem& s);
 

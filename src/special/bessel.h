@@ -8,6 +8,23 @@
 
 namespace toecalc {
 
+// How the value was formed, kept for the steps of the solution: the
+// argument, the series' q and sum, the factor's logarithm and angle, and the
+// turns and sign applied to their product.
+struct BesselWork {
+  float order = 0;  // the order the series runs: |n| for a negative whole n
+  bool reflected = false;  // J_-m = (-1)^m J_m
+  long double z_re = 0, z_im = 0, z_mod = 0;
+  long double q_re = 0, q_im = 0;
+  long double sum_re = 0, sum_im = 0, sum_mod = 0;
+  long double log_factor = 0, angle = 0, log_value = 0;
+  long double value_re = 0, value_im = 0;  // before the quarter turns
+  int quarters = 0;
+  bool negative = false;  // the product's sign (the reflection and Gamma's sign)
+  bool real = false;      // a real argument: the imaginary part is 0
+  bool below_singles = false;  // |J| far below the smallest single: 0
+};
+
 // The stored values of the computation, under the names the screens and
 // their users know. The series and its factor are intermediates, never
 // stored as singles.
@@ -22,6 +39,7 @@ struct BesselState {
   float JMod = 0, JArgDeg = 0, JRe = 0, JIm = 0;
   int terms = 0;  // series terms added after the leading 1
   PolarState polar;
+  BesselWork work;
 };
 
 struct BesselResult {

@@ -33,6 +33,30 @@ inline constexpr const char* kThCareful =
 inline constexpr const char* kThSaturated =
     "При |a| > 23 величина exp(-2|a|) меньше точности вычислений: th X = sign a + j 4 sin b cos b exp(-2|a|).";
 
+// Ход решения: operation 5
+inline constexpr const char* kBesselExponential =
+    "Аргумент задан в показательной форме; угол переводится в радианы как A · P / 180:";
+inline constexpr const char* kBesselAlgebraic = "Аргумент задан в алгебраической форме:";
+inline constexpr const char* kReflection =
+    "Порядок - отрицательное целое число -m: J₋ₘ(z) = (-1)ᵐ Jₘ(z), ряд считается для порядка m.";
+inline constexpr const char* kSeries =
+    "Ряд J(z) = (z/2)ᵛ / Г(v + 1) · S, S = Σ qᵏ / (k! (v + 1)(v + 2)…(v + k)), q = -z²/4 "
+    "(то же, что Σ (-1)ᵏ (z/2)²ᵏ⁺ᵛ / (k! Г(v + k + 1))); сумма считается с повышенной точностью, "
+    "пока члены не станут меньше её погрешности.";
+inline constexpr const char* kSeriesQ = "Величина q = -z² / 4:";
+inline constexpr const char* kFirstTerms = "Первые члены суммы S:";
+inline constexpr const char* kTermsSummed = "Сложено членов после первого:";
+inline constexpr const char* kSeriesSum = "Сумма S:";
+inline constexpr const char* kFactor =
+    "Множитель (z/2)ᵛ / Г(v + 1): логарифм модуля и угол (для целого порядка - от ближайшей оси):";
+inline constexpr const char* kValueModulus = "Модуль значения:";
+inline constexpr const char* kValueParts = "Вещественная и мнимая части (направление суммы, повёрнутое на угол множителя):";
+inline constexpr const char* kQuarterTurn = "Поворот на целое число четвертей оборота (точно):";
+inline constexpr const char* kRealValue = "Аргумент вещественный: мнимая часть значения равна 0.";
+inline constexpr const char* kBelowSingles =
+    "Модуль значения далеко меньше наименьшего числа одинарной точности: значение 0.";
+inline constexpr const char* kWholeAngle = "На вещественной оси угол показывается целым:";
+
 // Ход решения: the exponential form
 inline constexpr const char* kPolar = "Показательная форма:";
 

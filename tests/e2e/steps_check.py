@@ -22,7 +22,7 @@ DEG = 0.017453279346227646
 P = 3.1415901184082031
 
 # Operations whose results come with their steps.
-WITH_STEPS = {"1", "4", "6", "7"}
+WITH_STEPS = {"1", "4", "5", "6", "7"}
 
 HEADING = re.compile(r"^## Операция (\d+): (.+)$")
 # A number of a formula: "-1.5", "2", "1.745328 \cdot 10^{-2}"; not an
@@ -104,6 +104,16 @@ CHECKS = [
     ("1", r"a = X_\{1\} X_\{2\} -", lambda n: n[0] * n[1] - n[2] * n[3]),
     ("1", r"b = Y_\{1\} X_\{2\} \+", lambda n: n[0] * n[1] + n[2] * n[3]),
     ("*", r"\|.*\| = \\sqrt\{", lambda n: math.hypot(n[0], n[1])),
+    ("5", r"A = A\^\{\\circ\}", lambda n: n[0] * n[1] / n[2]),
+    ("5", r"\\operatorname\{Re\} z = Z \\cos A", lambda n: n[0] * math.cos(n[1])),
+    ("5", r"\\operatorname\{Im\} z = Z \\sin A", lambda n: n[0] * math.sin(n[1])),
+    ("5", r"\\operatorname\{Re\} q = ", lambda n: (sq(n[0]) - sq(n[1])) / n[2]),
+    ("5", r"\\operatorname\{Im\} q = ", lambda n: -n[0] * n[1] / n[2]),
+    ("5", r"\\ln\|F\| = v", lambda n: n[0] * math.log(n[1] / n[2]) - math.lgamma(n[3] + n[4])),
+    ("5", r"M = e", lambda n: math.exp(n[0] + math.log(n[1]))),
+    ("5", r"M = -e", lambda n: -math.exp(n[0] + math.log(n[1]))),
+    ("5", r"J' = ", lambda n: n[0] * (n[1] * math.cos(n[2]) - n[3] * math.sin(n[4])) / n[5]),
+    ("5", r"J'' = ", lambda n: n[0] * (n[1] * math.sin(n[2]) + n[3] * math.cos(n[4])) / n[5]),
     ("7", r"Z_\{\d+\} = \\sqrt", lambda n: math.hypot(n[0], n[1])),
     ("7", r"G_\{\d+\} = ", lambda n: n[0] / sq(n[1])),
     ("7", r"B_\{\d+\} = ", lambda n: -n[0] / sq(n[1])),

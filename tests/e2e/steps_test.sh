@@ -46,6 +46,12 @@ hyperbolic_axis|\n4\n2\n-1\n0\n\n
 hyperbolic_small|\n4\n2\n0.1\n2\n\n
 hyperbolic_large|\n4\n2\n30\n1\n\n
 hyperbolic_wide|\n4\n2\n42\n-1\n\n
+bessel|\n5\n2.5\n2\n1\n1\n\n
+bessel_minus|\n5\n0\n2\n1\n-0.5\n\n
+bessel_exp|\n5\n-3\n1\n2\n30\n\n
+bessel_real|\n5\n1\n2\n-4\n0\n\n
+bessel_half|\n5\n0.5\n2\n-4\n0\n\n
+bessel_turns|\n5\n2\n1\n10\n-400\n\n
 star|\n6\n1\n1\n1\n1\n2\n-1\n3\n0\n\n
 star_reactive|\n6\n1\n1\n0\n10\n0\n-10\n10\n0\n\n
 star_exp|\n6\n0\n2\n5\n53.13\n5\n400\n5\n-90\n\n
