@@ -9,7 +9,7 @@
 #   a signal during the wait for a key after the Break (128 + n, not 130), a
 #   --results FIFO whose reader has gone (a write error, 74, not SIGPIPE),
 #   /dev/tty as the transcript (refused, 64),
-#   a fault stop (operation 2 with N = 1, A = 0, B = 1: "Division by zero",
+#   a fault stop (operation 2 with N = 1, A = 1E-30, B = 1E30: "Overflow",
 #   status 1, after a key), and a normal end (status 0).
 # Then a window shrunk below 80x30 shows the message and, enlarged again, the
 # screen as it was with the typed text kept.
@@ -124,10 +124,10 @@ tmx send-keys -t fault 2 Enter
 wait_for "N ="
 tmx send-keys -t fault 1 Enter
 wait_for "A( 1  1 )=?"
-tmx send-keys -t fault 0 Enter
+tmx send-keys -t fault 1E-30 Enter
 wait_for "B( 1 )=?"
-tmx send-keys -t fault 1 Enter
-wait_for "Division by zero in module QUNDRAL  at address"
+tmx send-keys -t fault 1E30 Enter
+wait_for "Overflow in module QUNDRAL  at address"
 wait_for "Hit any key to return to system"
 sleep 1
 [[ -s $WORK/fault.status ]] && fail "the fault stop did not wait for a key"
