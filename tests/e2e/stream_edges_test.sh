@@ -63,7 +63,7 @@ printf %s "$partial" | "$bin" >"$work/partial" 2>/dev/null
 [ $? -eq 2 ] || fail "the partial reference run did not end for lack of input"
 waiting_in_poll() { [[ $(cat "/proc/$1/wchan" 2>/dev/null) == *poll* ]]; }
 for case in INT:130 TERM:143 HUP:129 QUIT:131 ALRM:142 USR1:138 USR2:140 PIPE:141 XFSZ:153 \
-            VTALRM:154 PROF:155 XCPU:152; do
+            VTALRM:154 PROF:155 XCPU:152 RTMIN:162; do
   sig=${case%:*} want=${case#*:}
   rm -f "$work/fifo" "$work/t.txt"
   mkfifo "$work/fifo"
