@@ -80,7 +80,7 @@ function startPage(win) {
   program = createProgram({win: win, status: byId('status'), texts: PAGE_TEXTS.status,
                            screen: screen, keys: keys, live: live,
                            runs: function () { return runs; }, results: results, stats: stats,
-                           createModule: createToecalc,
+                           createModule: function (settings) { return createToecalc(settings); },
                            config: function () { return config; }, sodiumUrl: 'sodium.js'});
   runs = createRuns({win: win, createProgram: program.replay, results: results, steps: steps,
                      download: download, fileName: PAGE_TEXTS.files.transcript});
@@ -107,11 +107,25 @@ function startPage(win) {
       .catch(function () { return config; });
   }
 
+  // The title screen the HTML brought is fitted and shown now; the
+  // program, most of the page's bytes, follows.
   screen.fit();
-  readConfig().then(function (text) {
-    config = text;
+  /** @returns {Promise<void>} */
+  function loadProgram() {
+    return new Promise(function (resolve, reject) {
+      var script = doc.createElement('script');
+      script.src = 'toecalc.js';
+      script.onload = function () { resolve(); };
+      script.onerror = function () { reject(new Error('toecalc.js')); };
+      doc.head.appendChild(script);
+    });
+  }
+  Promise.all([loadProgram(), readConfig()]).then(function (got) {
+    config = got[1];
     screen.fit();
     program.start();
+  }, function () {
+    byId('status').textContent = PAGE_TEXTS.status.internalError;
   });
 }
 
