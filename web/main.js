@@ -51,6 +51,7 @@ function startPage(win) {
   /** @type {Runs} */
   var runs;
   var keys = createKeys({win: win, grid: byId('grid'), keys: keysEl, breakButton: byId('break'),
+                         keypad: byId('keypad'),
                          constants: constants, screen: screen, stats: stats,
                          session: {running: function () { return program.running(); },
                                    again: function () { program.again(); }}});
