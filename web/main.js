@@ -83,8 +83,18 @@ function startPage(win) {
                            runs: function () { return runs; }, results: results, stats: stats,
                            createModule: function (settings) { return createToecalc(settings); },
                            config: function () { return config; }, sodiumUrl: 'sodium.js'});
+  // The tab's session storage, where there is one (a page from disk may
+  // have none, or refuse it).
+  var store = {
+    get: function () {
+      try { return win.sessionStorage.getItem('toecalc-runs'); } catch (e) { return null; }
+    },
+    set: function (/** @type {string} */ text) {
+      try { win.sessionStorage.setItem('toecalc-runs', text); } catch (e) { /* not kept */ }
+    },
+  };
   runs = createRuns({win: win, createProgram: program.replay, results: results, steps: steps,
-                     download: download, fileName: PAGE_TEXTS.files.transcript});
+                     download: download, fileName: PAGE_TEXTS.files.transcript, store: store});
 
   // Clicked, the screen has the keys again; worked from the keyboard, the
   // focus stays on the button.
