@@ -38,6 +38,13 @@ void TriangulariseByRotations(RealSystemState& s, const std::function<void()>& b
 // the single range there stops with "Overflow", as in the complex system.
 bool RealSystemIsSolvable(const RealSystemState& s);
 
+// The whole solution: false, with nothing solved, when the system is
+// singular (RealSystemIsSolvable). Otherwise the rotations and the back
+// substitution put X into row 0; where they left an equation unsatisfied
+// (beyond 1E-5 of its size: its scale far below the others') and the
+// elimination's X satisfies every equation better, that X is put there.
+bool SolveRealSystem(RealSystemState& s, const std::function<void()>& busy = [] {});
+
 // X(k) = (B(k) - sum of A(k,j)*X(j) for j > k) / A(k,k) into row 0, from
 // k = N down to 1. A zero diagonal element stops the run with the fault of
 // the division (RealSystemIsSolvable rules it out first).

@@ -71,7 +71,7 @@ for (const [where, url] of [['from disk', () => pathToFileURL(path.join(knownCod
     // A fault stop and its end, and a saved transcript, too.
     await page.reload();
     await t.waitIdle(page);
-    await t.type(page, ['', '2', '1', '0', '1']);
+    await t.type(page, ['', '2', '1', '1E-30', '1E30']);
     await page.waitForTimeout(600);
     await page.keyboard.press('x');
     await page.waitForFunction(() => !window.toecalcStats.running);
