@@ -22,6 +22,7 @@
 /**
  * @param {{
  *   win: Window, grid: HTMLElement, keys: HTMLTextAreaElement, breakButton: HTMLElement,
+ *   keypad: HTMLElement,
  *   constants: typeof PAGE_CONSTANTS, screen: {idle(): void}, stats: KeyStats,
  *   session: Session,
  * }} parts
@@ -282,6 +283,39 @@ function createKeys(parts) {
     if (session.running()) send(K.break);
     if (e.detail > 0) focusScreen();  // not when worked from the keyboard
   });
+
+  // The keypad of touch screens: the keys a number needs, so that the
+  // system keyboard need not cover the screen; its own key opens that
+  // keyboard. While the keypad is there, the input element asks for no
+  // keyboard of the system's (inputmode none) until that key is tapped.
+  var keypad = parts.keypad;
+  var coarse = win.matchMedia ? win.matchMedia('(pointer: coarse)') : null;
+  function keypadMode() {
+    var on = !!(coarse && coarse.matches);
+    keysEl.setAttribute('inputmode', on ? 'none' : 'text');
+  }
+  keypadMode();
+  if (coarse && coarse.addEventListener) coarse.addEventListener('change', keypadMode);
+  keypad.addEventListener('pointerdown', function (e) { e.preventDefault(); });  // the focus stays
+  keypad.addEventListener('click', function (e) {
+    var button = /** @type {Element} */ (e.target).closest('button[data-key]');
+    if (!button) return;
+    var key = button.getAttribute('data-key');
+    if (key === 'keyboard') {
+      switching = true;
+      keysEl.blur();
+      keysEl.setAttribute('inputmode', 'text');
+      focusScreen();
+      switching = false;
+      return;
+    }
+    if (key === 'enter') send(K.enter);
+    else if (key === 'backspace') send(K.backspace);
+    else typeText(/** @type {string} */ (key));
+    if (win.document.activeElement !== keysEl) focusScreen();
+  });
+  var switching = false;  // the keypad's keyboard key at work
+  keysEl.addEventListener('blur', function () { if (!switching) keypadMode(); });
 
   /** @type {Keys} */
   var keys = {

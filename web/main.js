@@ -51,6 +51,7 @@ function startPage(win) {
   /** @type {Runs} */
   var runs;
   var keys = createKeys({win: win, grid: byId('grid'), keys: keysEl, breakButton: byId('break'),
+                         keypad: byId('keypad'),
                          constants: constants, screen: screen, stats: stats,
                          session: {running: function () { return program.running(); },
                                    again: function () { program.again(); }}});
@@ -80,10 +81,20 @@ function startPage(win) {
   program = createProgram({win: win, status: byId('status'), texts: PAGE_TEXTS.status,
                            screen: screen, keys: keys, live: live,
                            runs: function () { return runs; }, results: results, stats: stats,
-                           createModule: createToecalc,
+                           createModule: function (settings) { return createToecalc(settings); },
                            config: function () { return config; }, sodiumUrl: 'sodium.js'});
+  // The tab's session storage, where there is one (a page from disk may
+  // have none, or refuse it).
+  var store = {
+    get: function () {
+      try { return win.sessionStorage.getItem('toecalc-runs'); } catch (e) { return null; }
+    },
+    set: function (/** @type {string} */ text) {
+      try { win.sessionStorage.setItem('toecalc-runs', text); } catch (e) { /* not kept */ }
+    },
+  };
   runs = createRuns({win: win, createProgram: program.replay, results: results, steps: steps,
-                     download: download, fileName: PAGE_TEXTS.files.transcript});
+                     download: download, fileName: PAGE_TEXTS.files.transcript, store: store});
 
   // Clicked, the screen has the keys again; worked from the keyboard, the
   // focus stays on the button.
@@ -107,11 +118,25 @@ function startPage(win) {
       .catch(function () { return config; });
   }
 
+  // The title screen the HTML brought is fitted and shown now; the
+  // program, most of the page's bytes, follows.
   screen.fit();
-  readConfig().then(function (text) {
-    config = text;
+  /** @returns {Promise<void>} */
+  function loadProgram() {
+    return new Promise(function (resolve, reject) {
+      var script = doc.createElement('script');
+      script.src = 'toecalc.js';
+      script.onload = function () { resolve(); };
+      script.onerror = function () { reject(new Error('toecalc.js')); };
+      doc.head.appendChild(script);
+    });
+  }
+  Promise.all([loadProgram(), readConfig()]).then(function (got) {
+    config = got[1];
     screen.fit();
     program.start();
+  }, function () {
+    byId('status').textContent = PAGE_TEXTS.status.internalError;
   });
 }
 

@@ -54,7 +54,7 @@ function createProgram(parts) {
     ended: function (/** @type {number} */ status) { ended(status); },
     typed: function (/** @type {number} */ kind, /** @type {Uint32Array} */ codes) {
       var text = String.fromCodePoint.apply(null, Array.from(codes));
-      parts.runs().typed(text);
+      parts.runs().typed(text, kind === 1);
       if (kind === 0) parts.live.typed(text);
     },
     // One result record of the run, as JSON text, for the results panel.

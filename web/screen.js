@@ -237,6 +237,7 @@ function createScreen(parts) {
     cell.w = rowEls[0].getBoundingClientRect().width / COLS;
     cell.h = rowEls[0].getBoundingClientRect().height;
     cell.size = used;
+    app.classList.add('fitted');
     var box = grid.getBoundingClientRect();
     oversize = box.right > seen.w + 0.5 || box.bottom > seen.h + 0.5;
     placeCursor();

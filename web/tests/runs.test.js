@@ -113,3 +113,18 @@ test('a tap after a fault stop or a Break is the key; a tap after the end starts
   }
   await context.close();
 });
+
+test('the visit\'s runs survive a reload, into the history and the saved file; the code never into storage', async () => {
+  const {page, context} = await t.openPage(browser, URL_);
+  page.on('dialog', (d) => d.accept());  // leave, though lines are not saved
+  const first = ['', '7', '', {keys: 'QZX'}, '2'];
+  await t.play(page, first);
+  await page.waitForTimeout(800);  // kept a moment after the last line
+  await page.reload();
+  await t.waitIdle(page);
+  assert.doesNotMatch(await page.evaluate(() => JSON.stringify(sessionStorage)), /QZX/);
+  await t.type(page, SECOND);
+  assert.equal(await page.evaluate(() => window.toecalc.runs.all().length), 2);
+  assert.equal(await saved(page), t.runNative(t.nativeSteps(first)).out + t.runNative(SECOND).out);
+  await context.close();
+});

@@ -91,6 +91,9 @@ function fakeWindow() {
     requestAnimationFrame: (f) => frames.push(f),
     cancelAnimationFrame() {},
     setTimeout: (f) => timers.push(f),
+    clearTimeout: (id) => { if (timers[id - 1]) timers[id - 1] = () => {}; },
+    // Runs the timers due, as if their time had come.
+    later() { for (const f of timers.splice(0)) f(); },
     // Runs what waits for a frame, as the browser's next frame would.
     frame() { for (const f of frames.splice(0)) f(); },
     timers,
