@@ -53,8 +53,11 @@ bool IsRoundingNoise(ComplexSystem& s, Combined& t, int i, int k) {
 
 // The pivot of row i may divide unless it is rounding noise (the system is
 // singular). Leaves the divisor in PivotNorm.
-bool TakeDiagonal(ComplexSystem& s, Combined& t, int i) {
-  if (IsRoundingNoise(s, t, i, i)) return false;
+bool TakeDiagonal(ComplexSystem& s, Combined& t, int i, ComplexSystemRecorder* recorder) {
+  if (IsRoundingNoise(s, t, i, i)) {
+    if (recorder != nullptr) recorder->Singular(s, i);
+    return false;
+  }
   s.PivotNorm = DivisorSquare(s.a(i, i), s.b(i, i));
   return true;
 }
@@ -62,7 +65,7 @@ bool TakeDiagonal(ComplexSystem& s, Combined& t, int i) {
 // Partial pivoting of column i: the row at or below the diagonal with the
 // largest element (the first of equals, so the diagonal row stays whenever
 // it is among the largest) becomes the pivot row.
-bool TakePivot(ComplexSystem& s, Combined& t, int i) {
+bool TakePivot(ComplexSystem& s, Combined& t, int i, ComplexSystemRecorder* recorder) {
   int largest = i;
   Ext largest_norm = SquaredModulus(s.a(i, i), s.b(i, i));
   for (int r = i + 1; r <= s.R; ++r) {
@@ -72,8 +75,9 @@ bool TakePivot(ComplexSystem& s, Combined& t, int i) {
       largest_norm = norm;
     }
   }
+  if (recorder != nullptr) recorder->PivotRow(s, i, largest);
   if (largest != i) ExchangeRows(s, t, i, largest);
-  return TakeDiagonal(s, t, i);
+  return TakeDiagonal(s, t, i, recorder);
 }
 
 // Row r minus the multiplier times pivot row i, right of column i (column i
@@ -82,12 +86,13 @@ bool TakePivot(ComplexSystem& s, Combined& t, int i) {
 // left as it is, since a multiplier made of noise would pass the noise on
 // as a value of full size.
 void EliminateBelow(ComplexSystem& s, Combined& t, const std::vector<Ext>& pivot_row_size,
-                    int i, int r) {
+                    int i, int r, ComplexSystemRecorder* recorder) {
   if (IsRoundingNoise(s, t, r, i)) return;
   const float pr = s.a(i, i);
   const float pi = s.b(i, i);
   s.MulRe = Store(Div(Ext(s.a(r, i)) * pr + Ext(s.b(r, i)) * pi, s.PivotNorm));
   s.MulIm = Store(Div(Ext(s.b(r, i)) * pr - Ext(s.a(r, i)) * pi, s.PivotNorm));
+  if (recorder != nullptr) recorder->Multiplier(s, i, r);
   if (Ext(std::fabs(s.MulRe)) + std::fabs(s.MulIm) == 0) return;
   const Ext multiplier = Modulus(s.MulRe, s.MulIm);
   for (int c = i + 1; c <= s.R; ++c) {
@@ -122,24 +127,28 @@ void AllocateComplexSystem(ComplexSystem& s, float N) {
   allocate(s.SolMod, 1);
 }
 
-bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy) {
+bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy,
+                             ComplexSystemRecorder* recorder) {
   const int n = s.R;
   Combined t = StartingSizes(s);
   std::vector<Ext> pivot_row_size(static_cast<std::size_t>(n) + 1, 0);
   for (int i = 1; i <= n - 1; ++i) {
-    if (!TakePivot(s, t, i)) return false;
+    if (!TakePivot(s, t, i, recorder)) return false;
     for (int c = i + 1; c <= n; ++c) pivot_row_size[c] = Modulus(s.a(i, c), s.b(i, c));
-    for (int r = i + 1; r <= n; ++r) EliminateBelow(s, t, pivot_row_size, i, r);
+    for (int r = i + 1; r <= n; ++r) EliminateBelow(s, t, pivot_row_size, i, r, recorder);
+    if (recorder != nullptr) recorder->ColumnDone(s, i);
     busy();
   }
-  return n < 1 || TakeDiagonal(s, t, n);
+  return n < 1 || TakeDiagonal(s, t, n, recorder);
 }
 
-void BackSubstituteComplexSystem(ComplexSystem& s) {
+void BackSubstituteComplexSystem(ComplexSystem& s, ComplexSystemRecorder* recorder) {
   // C(c), D(c) of the rows below already hold X(c).
   for (int i = s.R; i >= 1; --i) {
-    s.SumRe = s.C[i];
-    s.SumIm = s.D[i];
+    const float b_re = s.C[i];
+    const float b_im = s.D[i];
+    s.SumRe = b_re;
+    s.SumIm = b_im;
     for (int c = s.R; c >= i + 1; --c) {
       s.SumRe = Store(Ext(s.SumRe) - Ext(s.a(i, c)) * s.C[c] + Ext(s.b(i, c)) * s.D[c]);
       s.SumIm = Store(Ext(s.SumIm) - Ext(s.b(i, c)) * s.C[c] - Ext(s.a(i, c)) * s.D[c]);
@@ -150,12 +159,14 @@ void BackSubstituteComplexSystem(ComplexSystem& s) {
     s.C[i] = Store(Div(Ext(s.SumRe) * pr + Ext(s.SumIm) * pi, s.PivotNorm));
     s.D[i] = Store(Div(Ext(s.SumIm) * pr - Ext(s.SumRe) * pi, s.PivotNorm));
     s.SolMod[i] = Store(Sqrt(Ext(s.C[i]) * s.C[i] + Ext(s.D[i]) * s.D[i]));
+    if (recorder != nullptr) recorder->Unknown(s, i, b_re, b_im);
   }
 }
 
-bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy) {
-  if (!EliminateComplexSystem(s, busy)) return false;
-  BackSubstituteComplexSystem(s);
+bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy,
+                        ComplexSystemRecorder* recorder) {
+  if (!EliminateComplexSystem(s, busy, recorder)) return false;
+  BackSubstituteComplexSystem(s, recorder);
   return true;
 }
 

@@ -33,6 +33,7 @@ struct ComplexSystem {
   float MulRe = 0, MulIm = 0;
   float SumRe = 0, SumIm = 0;
   float SolArgDeg = 0;
+  float SolRefDeg = 0;  // the arctangent of |D / C| in degrees, before the quadrant rule
 
   std::size_t Cell(int i, int k) const {
     return static_cast<std::size_t>(i) * static_cast<std::size_t>(R + 1) +
@@ -40,6 +41,26 @@ struct ComplexSystem {
   }
   float& a(int i, int k) { return A[Cell(i, k)]; }
   float& b(int i, int k) { return B[Cell(i, k)]; }
+  float a(int i, int k) const { return A[Cell(i, k)]; }
+  float b(int i, int k) const { return B[Cell(i, k)]; }
+};
+
+// Told each step of the solution, for the worked solution. The kernels call
+// it only where one is given: without it they run as they always did.
+class ComplexSystemRecorder {
+ public:
+  virtual ~ComplexSystemRecorder() = default;
+  // Column `column`'s pivot is in row `row` (the column itself: no exchange),
+  // told before the rows are exchanged.
+  virtual void PivotRow(const ComplexSystem& s, int column, int row) = 0;
+  // MulRe, MulIm: the multiplier of row `row` for pivot `column`, told before
+  // the row is changed.
+  virtual void Multiplier(const ComplexSystem& s, int column, int row) = 0;
+  virtual void ColumnDone(const ComplexSystem& s, int column) = 0;
+  // The pivot of `column` is rounding noise: the system cannot be solved.
+  virtual void Singular(const ComplexSystem& s, int column) = 0;
+  // X(i) in C(i), D(i), from the right-hand side b_re + j b_im it had.
+  virtual void Unknown(const ComplexSystem& s, int i, float b_re, float b_im) = 0;
 };
 
 // Sizes the nine arrays for N (already accepted), zero-filled. R = N rounded;
@@ -53,12 +74,14 @@ void AllocateComplexSystem(ComplexSystem& s, float N);
 // solved at single precision, whatever the scale of its rows and columns.
 // Faults (a stored value beyond the single range) propagate. `busy` is
 // called after each elimination step (a long computation).
-bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {});
+bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {},
+                             ComplexSystemRecorder* recorder = nullptr);
 
 // After a successful elimination: C and D receive X, SolMod its moduli.
-void BackSubstituteComplexSystem(ComplexSystem& s);
+void BackSubstituteComplexSystem(ComplexSystem& s, ComplexSystemRecorder* recorder = nullptr);
 
 // Both: false (and no X) when the system cannot be solved.
-bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {});
+bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {},
+                        ComplexSystemRecorder* recorder = nullptr);
 
 }  // namespace toecalc

@@ -2,10 +2,12 @@
 // typed in algebraic or exponential form, solved by Gaussian elimination and
 // listed in both forms.
 #include <cmath>
+#include <optional>
 
 #include "console/result_row.h"
 #include "numbers/arith.h"
 #include "linsys/complex_system.h"
+#include "linsys/linsys_steps.h"
 #include "linsys/equation_count.h"
 #include "linsys/complex_system_texts.h"
 #include "shell/finish_run.h"
@@ -193,6 +195,7 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
     return;
   }
   s.SolArgDeg = Store(Div(Atan(std::fabs(Div(im, re))), k_.DEG));
+  s.SolRefDeg = s.SolArgDeg;
   float angle = s.SolArgDeg = ShownAngle(re, im, s.SolArgDeg);
   std::string_view label;
   std::string_view before_angle;
@@ -248,12 +251,18 @@ void ComplexSystemDialog(Console& con, const Constants& k) {
   con.BlankLines(3);
   con.Line(t::kResultTitle);
   con.BlankLines(2);
-  if (!SolveComplexSystem(s, [&] { con.Busy(); })) {
+  std::optional<ComplexSystemSteps> steps;
+  if (con.StepsWanted()) steps.emplace(s);
+  if (!SolveComplexSystem(s, [&] { con.Busy(); }, steps ? &*steps : nullptr)) {
     con.ClearScreen();
     con.Line(t::kUnsolvable);
+    if (steps) con.Steps(steps->ForUnsolvable());
     FinishRun(con);
   }
-  for (int i = 1; i <= s.R; ++i) ShowSolution(con, s, i, k);
+  for (int i = 1; i <= s.R; ++i) {
+    ShowSolution(con, s, i, k);
+    if (steps) con.Steps(steps->ForUnknown(s, i, k));
+  }
   con.BlankLines(3);
   FinishRun(con);
 }
