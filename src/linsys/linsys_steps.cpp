@@ -35,6 +35,19 @@ std::string Matrix(const ComplexSystem& s) {
   return tex + "\\end{array}\\right)";
 }
 
+// The augmented real matrix: column 0 holds the right-hand sides.
+std::string Matrix(const RealSystemState& s) {
+  std::string tex = "\\left(\\begin{array}{" + std::string(static_cast<std::size_t>(s.R), 'c') +
+                    "|c}";
+  for (int i = 1; i <= s.R; ++i) {
+    for (int k = 1; k <= s.R; ++k) tex += StepValue(s.At(i, k)) + " & ";
+    tex += StepValue(s.At(i, 0)) + (i < s.R ? " \\\\ " : " ");
+  }
+  return tex + "\\end{array}\\right)";
+}
+
+std::string V(float value) { return Operand(StepValue(value)); }
+
 }  // namespace
 
 ComplexSystemSteps::ComplexSystemSteps(const ComplexSystem& typed)
@@ -139,6 +152,69 @@ StepGroup ComplexSystemSteps::ForUnknown(const ComplexSystem& s, int i, const Co
   }
   g.Add(t::kResult, x + " = |" + x + "| e^{j\\varphi}", parts,
         modulus + " e^{j " + Operand(angle) + "^{\\circ}}");
+  return g;
+}
+
+RealSystemSteps::RealSystemSteps(const RealSystemState& typed)
+    : small_(typed.R <= kLargestShown), unknowns_(static_cast<std::size_t>(typed.R) + 1) {
+  if (small_) {
+    elimination_.push_back({t::kTyped, "(A \\mid b)", "", Matrix(typed)});
+  } else {
+    elimination_.push_back({t::kLarge, "", "", ""});
+  }
+}
+
+void RealSystemSteps::Rotation(const RealSystemState& s, int k, int m, bool turned) {
+  if (!small_) return;
+  const std::string caption =
+      std::string(t::kRotation) + " " + Index(k) + " и " + Index(m) + (turned ? ":" : ": ");
+  if (!turned) {
+    elimination_.push_back({caption + t::kNoRotation, "", "", ""});
+    return;
+  }
+  const std::string akk = "a_" + Pair(k, k);
+  const std::string amk = "a_" + Pair(m, k);
+  const std::string len = StepValue(s.RotLen);
+  elimination_.push_back({caption, "r = \\sqrt{" + akk + "^{2} + " + amk + "^{2}}",
+                          "\\sqrt{" + V(s.At(k, k)) + "^{2} + " + V(s.At(m, k)) + "^{2}}", len});
+  elimination_.push_back({"", "c = \\frac{" + akk + "}{r}",
+                          "\\frac{" + StepValue(s.At(k, k)) + "}{" + len + "}",
+                          StepValue(s.RotCos)});
+  elimination_.push_back({"", "s = -\\frac{" + amk + "}{r}",
+                          "-\\frac{" + V(s.At(m, k)) + "}{" + len + "}", StepValue(s.RotSin)});
+}
+
+void RealSystemSteps::RowDone(const RealSystemState& s, int k) {
+  if (!small_) {
+    elimination_.push_back({std::string(t::kPivotColumn) + " " + Index(k) + ":",
+                            "a_" + Pair(k, k), "", StepValue(s.At(k, k))});
+    return;
+  }
+  const bool last = k == s.R - 1;
+  elimination_.push_back({last ? std::string(t::kTriangular)
+                               : std::string(t::kAfterRow) + " " + Index(k) + ":",
+                          "", "", Matrix(s)});
+}
+
+void RealSystemSteps::Unknown(const RealSystemState& s, int k) {
+  std::string formula = "x_{" + Index(k) + "} = \\frac{b_{" + Index(k) + "}";
+  if (k < s.R) formula += " - \\sum_{j > " + Index(k) + "} a_{" + Index(k) + "j} x_{j}";
+  formula += "}{a_" + Pair(k, k) + "}";
+  std::string substituted;
+  if (small_) {
+    std::string top = V(s.At(k, 0));
+    for (int j = s.R; j >= k + 1; --j) top += " - " + V(s.At(k, j)) + " \\cdot " + V(s.At(0, j));
+    substituted = "\\frac{" + top + "}{" + StepValue(s.At(k, k)) + "}";
+  }
+  unknowns_[static_cast<std::size_t>(k)].push_back(
+      {t::kBackSubstitution, formula, substituted, StepValue(s.At(0, k))});
+}
+
+StepGroup RealSystemSteps::ForUnknown(const RealSystemState& s, int i) const {
+  StepGroup g{2, "X(" + Index(i) + ")", {}};
+  if (i == 1) g.steps = elimination_;
+  for (const Step& step : unknowns_[static_cast<std::size_t>(i)]) g.steps.push_back(step);
+  g.Add(t::kResult, "X(" + Index(i) + ")", "", StepPicture(kValuePicture, s.At(0, i)));
   return g;
 }
 

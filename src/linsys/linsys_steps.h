@@ -7,6 +7,7 @@
 
 #include "console/steps.h"
 #include "linsys/complex_system.h"
+#include "linsys/real_system.h"
 #include "shell/constants.h"
 
 namespace toecalc {
@@ -29,6 +30,25 @@ class ComplexSystemSteps : public ComplexSystemRecorder {
   // The system found singular: the elimination up to the pivot that
   // stopped it.
   StepGroup ForUnsolvable() const;
+
+ private:
+  bool small_;
+  std::vector<Step> elimination_;
+  std::vector<std::vector<Step>> unknowns_;
+};
+
+// Operation 2, as operation 3: the matrices up to 6 equations; beyond them
+// the pivots and the unknowns.
+class RealSystemSteps : public RealSystemRecorder {
+ public:
+  explicit RealSystemSteps(const RealSystemState& typed);
+
+  void Rotation(const RealSystemState& s, int k, int m, bool turned) override;
+  void RowDone(const RealSystemState& s, int k) override;
+  void Unknown(const RealSystemState& s, int k) override;
+
+  // X(i)'s steps, right after its row is shown: the elimination under X(1).
+  StepGroup ForUnknown(const RealSystemState& s, int i) const;
 
  private:
   bool small_;

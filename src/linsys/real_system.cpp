@@ -14,21 +14,23 @@ void CreateRealTable(RealSystemState& s) {
 // Every value below is rounded to single precision exactly where it is
 // stored, and the operands are taken in the order written: the single
 // precision results depend on both.
-void TriangulariseByRotations(RealSystemState& s, const std::function<void()>& busy) {
+void TriangulariseByRotations(RealSystemState& s, const std::function<void()>& busy,
+                              RealSystemRecorder* recorder) {
   const int n = s.R;  // N is whole here, so the real counters are whole too
   for (int k = 1; k <= n - 1; ++k) {
     for (int m = k + 1; m <= n; ++m) {
       const float akk = s.At(k, k);
       const float amk = s.At(m, k);
       if (akk != 0 || amk != 0) {
-        s.RotCos = Store(Sqrt(Ext(akk) * akk + Ext(amk) * amk));
+        s.RotLen = Store(Sqrt(Ext(akk) * akk + Ext(amk) * amk));
         // Both divisions use the stored length.
-        s.RotSin = Store(Div(-Ext(amk), s.RotCos));
-        s.RotCos = Store(Div(Ext(akk), s.RotCos));
+        s.RotSin = Store(Div(-Ext(amk), s.RotLen));
+        s.RotCos = Store(Div(Ext(akk), s.RotLen));
       } else {
         s.RotCos = 1;
         s.RotSin = 0;
       }
+      if (recorder != nullptr) recorder->Rotation(s, k, m, akk != 0 || amk != 0);
       // All columns, also those left of k, then the right-hand side (column 0).
       auto rotate = [&](int j) {
         float& kj = s.At(k, j);
@@ -40,6 +42,7 @@ void TriangulariseByRotations(RealSystemState& s, const std::function<void()>& b
       for (int j = 1; j <= n; ++j) rotate(j);
       rotate(0);
     }
+    if (recorder != nullptr) recorder->RowDone(s, k);
     busy();
   }
 }
@@ -60,7 +63,7 @@ bool RealSystemIsSolvable(const RealSystemState& s) {
   return EliminateComplexSystem(copy);
 }
 
-void BackSubstitute(RealSystemState& s) {
+void BackSubstitute(RealSystemState& s, RealSystemRecorder* recorder) {
   const int n = s.R;
   for (int k = n; k >= 1; --k) {
     s.BackSum = 0;
@@ -70,6 +73,7 @@ void BackSubstitute(RealSystemState& s) {
     }
     // No test of the diagonal: a zero raises the fault of the division.
     s.At(0, k) = Store(Div(Ext(s.At(k, 0)) - s.BackSum, s.At(k, k)));
+    if (recorder != nullptr) recorder->Unknown(s, k);
   }
 }
 

@@ -14,13 +14,28 @@ struct RealSystemState {
   // Subscripts 0..R in both dimensions, row by row. Row 0 receives the
   // solution X, column 0 holds the right-hand sides B.
   std::vector<float> A;
-  float RotCos = 0;  // first the length of the column pair, then the cosine
+  float RotLen = 0;  // the length of the column pair
+  float RotCos = 0;
   float RotSin = 0;
   float RotNew = 0;  // the new pivot-row element during a rotation
   float BackSum = 0;
 
   float& At(int i, int j) { return A[static_cast<std::size_t>(i) * (R + 1) + j]; }
   float At(int i, int j) const { return A[static_cast<std::size_t>(i) * (R + 1) + j]; }
+};
+
+// Told each step of the solution, for the worked solution. The kernels call
+// it only where one is given: without it they run as they always did.
+class RealSystemRecorder {
+ public:
+  virtual ~RealSystemRecorder() = default;
+  // RotLen, RotCos and RotSin of rows k and m (`turned` false: both
+  // elements 0, c = 1 and s = 0), told before the rows turn.
+  virtual void Rotation(const RealSystemState& s, int k, int m, bool turned) = 0;
+  // Every rotation with row k done.
+  virtual void RowDone(const RealSystemState& s, int k) = 0;
+  // X(k) in row 0, from the back substitution.
+  virtual void Unknown(const RealSystemState& s, int k) = 0;
 };
 
 // Sizes the table for s.N (whole-number conversion, then the array size
@@ -30,7 +45,8 @@ void CreateRealTable(RealSystemState& s);
 // Upper triangular form by plane rotations of the row pairs (1,2), (1,3) ...
 // (N-1,N), applied to the coefficients and the right-hand sides together.
 // `busy` is called after each row's rotations (a long computation).
-void TriangulariseByRotations(RealSystemState& s, const std::function<void()>& busy = [] {});
+void TriangulariseByRotations(RealSystemState& s, const std::function<void()>& busy = [] {},
+                              RealSystemRecorder* recorder = nullptr);
 
 // Whether the system has a solution at single precision, asked before it is
 // solved: the elimination and singularity test of the complex system run
@@ -41,6 +57,6 @@ bool RealSystemIsSolvable(const RealSystemState& s);
 // X(k) = (B(k) - sum of A(k,j)*X(j) for j > k) / A(k,k) into row 0, from
 // k = N down to 1. A zero diagonal element stops the run with the fault of
 // the division (RealSystemIsSolvable rules it out first).
-void BackSubstitute(RealSystemState& s);
+void BackSubstitute(RealSystemState& s, RealSystemRecorder* recorder = nullptr);
 
 }  // namespace toecalc

@@ -1,11 +1,13 @@
 // Operation 2: a system of N linear equations with real coefficients, read
 // equation by equation, solved by plane rotations and back substitution.
 #include <cmath>
+#include <optional>
 
 #include "console/result_row.h"
 #include "numbers/arith.h"
 #include "linsys/equation_count.h"
 #include "linsys/real_system.h"
+#include "linsys/linsys_steps.h"
 #include "shell/finish_run.h"
 #include "linsys/linsys_operations.h"
 
@@ -79,7 +81,7 @@ void ReadSystem(Console& con, RealSystemState& s) {
   con.Line();
 }
 
-void ShowResults(Console& con, const RealSystemState& s) {
+void ShowResults(Console& con, const RealSystemState& s, const RealSystemSteps* steps) {
   con.ClearScreen();
   con.BlankLines(3);
   con.Line(kResultHeading);
@@ -95,6 +97,7 @@ void ShowResults(Console& con, const RealSystemState& s) {
     numbers.operation = 2;
     numbers.re = x;
     PrintAndHand(con, row, numbers);
+    if (steps != nullptr) con.Steps(steps->ForUnknown(s, i));
     con.Line();
   }
   con.BlankLines(2);
@@ -107,9 +110,12 @@ void RealSystemDialog(Console& con, const Constants&) {
   AskCount(con, s);
   CreateRealTable(s);
   ReadSystem(con, s);
-  TriangulariseByRotations(s, [&] { con.Busy(); });
-  BackSubstitute(s);
-  ShowResults(con, s);
+  std::optional<RealSystemSteps> steps;
+  if (con.StepsWanted()) steps.emplace(s);
+  RealSystemSteps* recorder = steps ? &*steps : nullptr;
+  TriangulariseByRotations(s, [&] { con.Busy(); }, recorder);
+  BackSubstitute(s, recorder);
+  ShowResults(con, s, recorder);
   FinishRun(con);
 }
 

@@ -22,7 +22,7 @@ DEG = 0.017453279346227646
 P = 3.1415901184082031
 
 # Operations whose results come with their steps.
-WITH_STEPS = {"1", "3", "4", "5", "6", "7"}
+WITH_STEPS = {"1", "2", "3", "4", "5", "6", "7"}
 
 HEADING = re.compile(r"^## Операция (\d+): (.+)$")
 # A number of a formula: "-1.5", "2", "1.745328 \cdot 10^{-2}"; not an
@@ -118,6 +118,12 @@ CHECKS = [
     ("1", r"a = X_\{1\} X_\{2\} -", lambda n: n[0] * n[1] - n[2] * n[3]),
     ("1", r"b = Y_\{1\} X_\{2\} \+", lambda n: n[0] * n[1] + n[2] * n[3]),
     ("*", r"\|.*\| = \\sqrt\{", lambda n: math.hypot(n[0], n[1])),
+    ("2", r"r = \\sqrt", lambda n: math.hypot(n[0], n[1])),
+    ("2", r"c = \\frac", lambda n: n[0] / n[1]),
+    ("2", r"s = -\\frac", lambda n: -n[0] / n[1]),
+    # Up to 6 equations: the numbers put in (beyond, the value alone).
+    ("2", r"x_\{\d+\} = \\frac\{b.* = \\frac\{[-\d(]",
+     lambda n: (n[0] - sum(n[k] * n[k + 1] for k in range(1, len(n) - 1, 2))) / n[-1]),
     ("5", r"A = A\^\{\\circ\}", lambda n: n[0] * n[1] / n[2]),
     ("5", r"\\operatorname\{Re\} z = Z \\cos A", lambda n: n[0] * math.cos(n[1])),
     ("5", r"\\operatorname\{Im\} z = Z \\sin A", lambda n: n[0] * math.sin(n[1])),
