@@ -1,9 +1,13 @@
 # Thin wrapper around CMake; `make test` is what CI runs.
-#   make            build/ (the program is build/toecalc)
-#   make run        install and build only what the program needs, start it
-#   make test       build/ and its tests, the same suite under AddressSanitizer
-#                   and UndefinedBehaviorSanitizer (build-asan/), and a few
-#                   seconds of every fuzz target (build-fuzz/, clang)
+#   make            the program alone, build/toecalc, with only the packages it
+#                   needs (as make run, without starting it)
+#   make run        the same, then starts it
+#   make test       every package, then build/ and its tests (compiler warnings
+#                   are errors), the same suite under AddressSanitizer and
+#                   UndefinedBehaviorSanitizer in the fuzz build (build-fuzz/,
+#                   clang) with a few seconds of every fuzz target, and the web
+#                   build's tests
+#   make build      build/ with its tests, without running them
 #   make fuzz       every fuzz target for FUZZ_SECONDS (default 300), all at once
 #   make exhaustive FORMAT=free   every finite float through one format (or FORMAT=all)
 #   make bench      the speed figures (bench/run.sh)
@@ -17,61 +21,74 @@ BUILD ?= build
 WEB_BUILD ?= build-web
 # Debian's emcc finds its own JavaScript tools only through this path.
 export NODE_PATH := /usr/share/nodejs
-ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 4
 FORMAT ?= free
+# Extra arguments for the build tool of make and make run (ninja in a new
+# tree): BUILD_TOOL_ARGS=-v shows each command, '-t commands' lists them
+# without building.
+BUILD_TOOL_ARGS ?=
 
-# The package installs under /usr with its configuration in /etc.
+# The package installs under /usr with its configuration in /etc. A new tree
+# gets the Ninja generator; one configured before keeps its own.
 CONFIGURE = cmake -S . -DCMAKE_INSTALL_PREFIX=/usr
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 FUZZ_TARGETS = fuzz_number_reader fuzz_formats fuzz_line_editor fuzz_program
+# What a sanitizer report does: stop the run, with the stack.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all deps configure build run test test-asan fuzz-smoke fuzz-build fuzz \
-        exhaustive bench package clean web test-web bench-web
+.PHONY: all program deps configure build run test test-sanitized fuzz-smoke fuzz-build \
+        fuzz exhaustive bench package clean web test-web bench-web
 
-all: build
+all: program
+
+# Only the program, and only its packages. A new tree is configured without
+# the tests; a tree made by make test keeps them configured.
+program:
+	@scripts/ensure-deps.sh run
+	@$(CONFIGURE) -B $(BUILD) $(call generator,$(BUILD)) \
+	  $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DTOECALC_TESTS=OFF) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target toecalc $(if $(BUILD_TOOL_ARGS),-- $(BUILD_TOOL_ARGS))
 
 deps:
 	@scripts/ensure-deps.sh
 
 configure: deps
-	@$(CONFIGURE) -B $(BUILD) -DTOECALC_TESTS=ON >/dev/null
+	@$(CONFIGURE) -B $(BUILD) $(call generator,$(BUILD)) -DTOECALC_TESTS=ON >/dev/null
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Only the program: its packages, its build (a tree made by make test keeps
-# its tests configured), then the program. make ends with its status: a run
-# ended by a signal or a Break (130) ends make by the same signal, quietly,
-# instead of make's error line. The recipe lingers a moment after the kill:
-# make, handling the signal, waits for it and then ends; a recipe gone at once
-# leaves make's handler without its child ("wait: No child processes").
-run:
-	@scripts/ensure-deps.sh run
-	@$(CONFIGURE) -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DTOECALC_TESTS=OFF) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target toecalc
+# make ends with the program's status: a run ended by a signal or a Break
+# (130) ends make by the same signal, quietly, instead of make's error line.
+# The recipe lingers a moment after the kill: make, handling the signal,
+# waits for it and then ends; a recipe gone at once leaves make's handler
+# without its child ("wait: No child processes").
+run: program
 	@$(BUILD)/toecalc; s=$$?; \
 	  if [ $$s -gt 128 ]; then kill -s $$((s - 128)) $$PPID; sleep 0.2; exit 0; fi; exit $$s
 
 # The suite's native build turns every compiler warning into an error; a
 # plain `make` keeps whatever build/ was configured with.
 test: deps
-	@$(CONFIGURE) -B $(BUILD) -DTOECALC_TESTS=ON -DTOECALC_WERROR=ON >/dev/null
+	@$(CONFIGURE) -B $(BUILD) $(call generator,$(BUILD)) -DTOECALC_TESTS=ON -DTOECALC_WERROR=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory test-asan fuzz-smoke test-web
+	ctest --test-dir $(BUILD) --no-tests=error --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-sanitized fuzz-smoke test-web
 
-test-asan: deps
-	@$(CONFIGURE) -B $(ASAN_BUILD) -DTOECALC_SANITIZE=address,undefined >/dev/null
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+# The fuzz build (clang; every library under ASan and UBSan) holds the suite
+# too: one sanitized build for both.
+fuzz-configure: deps
+	@$(CONFIGURE) -B $(FUZZ_BUILD) $(call generator,$(FUZZ_BUILD)) -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTOECALC_FUZZ=ON -DTOECALC_TESTS=ON >/dev/null
 
-fuzz-build: deps
-	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DTOECALC_FUZZ=ON \
-	  -DTOECALC_TESTS=OFF >/dev/null
+test-sanitized: fuzz-configure
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(FUZZ_BUILD) --no-tests=error --output-on-failure -j $(JOBS)
+
+fuzz-build: fuzz-configure
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 
 fuzz-smoke: fuzz-build
@@ -81,8 +98,8 @@ fuzz: fuzz-build
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 web: deps
-	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DTOECALC_TESTS=OFF \
-	  -DCMAKE_INSTALL_PREFIX=/toecalc >/dev/null
+	@emcmake cmake -S . -B $(WEB_BUILD) $(call generator,$(WEB_BUILD)) -DCMAKE_BUILD_TYPE=Release \
+	  -DTOECALC_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/toecalc >/dev/null
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 bench-web: build web
@@ -106,4 +123,4 @@ package: build
 	lintian --fail-on error $(BUILD)/toecalc_*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need. As root it
 # installs what is missing; otherwise it prints the exact command and stops.
 #   scripts/ensure-deps.sh          the build and the tests
-#   scripts/ensure-deps.sh run      only what the native program needs (make run)
+#   scripts/ensure-deps.sh run      only what the native program needs (make, make run)
 #   scripts/ensure-deps.sh bench    the build and the tests, and what only make bench needs
 #   scripts/ensure-deps.sh package  the build and the tests, and the package checker
 set -euo pipefail
@@ -10,6 +10,7 @@ set -euo pipefail
 # The native program itself.
 program_packages=(
   cmake
+  ninja-build
   g++
   make
   pkg-config

@@ -39,7 +39,7 @@ function createKeys(parts) {
   var NAMED_KEYS = {
     Enter: K.enter, Backspace: K.backspace, Delete: K.delete, ArrowLeft: K.left,
     ArrowRight: K.right, Home: K.home, End: K.end, Insert: K.insert,
-    Escape: K.other, ArrowUp: K.other, ArrowDown: K.other, PageUp: K.other, PageDown: K.other,
+    Escape: K.other, ArrowUp: K.other, ArrowDown: K.other,
   };
   var grid = parts.grid;
   var keysEl = parts.keys;
@@ -87,6 +87,9 @@ function createKeys(parts) {
     if (keyTime === null) keyTime = performance.now();
     // Ctrl+C does not wait behind what was typed ahead: it drops it.
     if (kind === K.break) clear();
+    // Typing ends a selection, so that a later Ctrl+C breaks instead of
+    // copying text selected long before.
+    else dropSelection();
     queue.push(kind * KEY_BASE + (ch || 0));
     if (waiter) {
       var w = waiter;
@@ -129,6 +132,11 @@ function createKeys(parts) {
         (e.code === 'KeyC' || e.key === 'c' || e.key === 'C');
   }
 
+  function dropSelection() {
+    var sel = win.getSelection();
+    if (sel && !sel.isCollapsed) sel.removeAllRanges();
+  }
+
   function selectedText() {
     var sel = win.getSelection();
     return sel ? sel.toString() : '';
@@ -153,15 +161,49 @@ function createKeys(parts) {
     return false;
   }
 
+  // Keys the program has no use for scroll the page, as they would anywhere
+  // (at a large zoom the results lie below the screen).
+  /** @param {KeyboardEvent} e @returns {boolean} whether the key scrolled */
+  function scrolled(e) {
+    var root = doc.scrollingElement || doc.documentElement;
+    var page = (win.visualViewport ? win.visualViewport.height : win.innerHeight) * 0.9;
+    var plain = !e.ctrlKey && !e.metaKey && !e.altKey && !e.shiftKey;
+    var control = e.ctrlKey && !e.metaKey && !e.altKey;
+    var top = null;
+    if (plain && e.key === 'PageDown') top = root.scrollTop + page;
+    else if (plain && e.key === 'PageUp') top = root.scrollTop - page;
+    else if (control && e.key === 'Home') top = 0;
+    else if (control && e.key === 'End') top = root.scrollHeight;
+    if (top === null) return false;
+    e.preventDefault();
+    win.scrollTo({top: top, behavior: 'auto'});
+    return true;
+  }
+
+  // With no run going only Enter or a printable key (or a tap, or a paste)
+  // starts a new one: a navigation key, a modifier or Ctrl+C is the
+  // browser's, and leaves the results of the run before where they are.
+  /** @param {KeyboardEvent} e */
+  function startsRun(e) {
+    if (e.ctrlKey || e.metaKey || e.altKey) return false;
+    return e.key === 'Enter' || Array.from(e.key).length === 1;
+  }
+
   doc.addEventListener('keydown', function (e) {
     if (e.isComposing || e.keyCode === 229) return;
+    if (e.key === 'Tab' || keptByControl(e) || scrolled(e)) return;
+    if (!session.running()) {
+      if (!startsRun(e)) return;
+      e.preventDefault();
+      session.again();
+      return;
+    }
     if (isBreak(e)) {
       if (selectedText()) return;  // Ctrl+C copies a selection
       e.preventDefault();
       send(K.break);
       return;
     }
-    if (e.key === 'Tab' || keptByControl(e)) return;
     if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own keys
     if (Object.prototype.hasOwnProperty.call(NAMED_KEYS, e.key)) {
       e.preventDefault();
@@ -170,7 +212,9 @@ function createKeys(parts) {
     }
     if (Array.from(e.key).length === 1) {
       e.preventDefault();
-      typeText(e.key);
+      // The numpad's decimal key is the decimal point, whatever the layout
+      // (a Russian one gives ","), as the program reads numbers.
+      typeText(e.code === 'NumpadDecimal' ? '.' : e.key);
     }
   });
 

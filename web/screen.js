@@ -113,7 +113,37 @@ function createScreen(parts) {
     idlers.forEach(function (f) { f(texts, cursor.row); });
   }
 
+  // The cursor blinks by a timer, twice a second: between two changes the
+  // page draws nothing (an animation would keep the compositor busy). It
+  // restarts on each move, so that it is seen where it went, and after
+  // BLINK_FOR_MS without one it stays on, as desktop terminals do: a page
+  // left waiting costs nothing. It never blinks while the system asks for
+  // reduced motion.
+  var BLINK_MS = 530;
+  var BLINK_FOR_MS = 5000;
+  var blinker = 0;
+  var blinks = 0;
+  var reduced = win.matchMedia ? win.matchMedia('(prefers-reduced-motion: reduce)') : null;
+  function blink() {
+    cursorEl.classList.remove('off');
+    if (blinker) win.clearInterval(blinker);
+    blinker = 0;
+    if ((reduced && reduced.matches) || cursorEl.classList.contains('hidden')) return;
+    blinks = 0;
+    blinker = win.setInterval(function () {
+      if (++blinks * BLINK_MS < BLINK_FOR_MS) {
+        cursorEl.classList.toggle('off');
+        return;
+      }
+      cursorEl.classList.remove('off');
+      win.clearInterval(blinker);
+      blinker = 0;
+    }, BLINK_MS);
+  }
+  if (reduced && reduced.addEventListener) reduced.addEventListener('change', blink);
+
   function placeCursor() {
+    blink();
     var x = (cursor.col - 1) * cell.w;
     var y = (cursor.row - 1) * cell.h;
     cursorEl.style.transform = 'translate(' + x + 'px,' +
@@ -179,7 +209,10 @@ function createScreen(parts) {
     pending: function () { return frame !== 0; },
     rows: function () { return texts.slice(); },
     cursor: function () { return {row: cursor.row, col: cursor.col}; },
-    showCursor: function (/** @type {boolean} */ on) { cursorEl.classList.toggle('hidden', !on); },
+    showCursor: function (/** @type {boolean} */ on) {
+      cursorEl.classList.toggle('hidden', !on);
+      blink();
+    },
     beep: function () {
       grid.classList.add('beep');
       win.setTimeout(function () { grid.classList.remove('beep'); }, 120);

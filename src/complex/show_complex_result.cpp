@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "complex/complex_texts.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
 
@@ -9,13 +10,15 @@ namespace toecalc {
 
 namespace {
 
+namespace t = complex_texts;
+
 constexpr const char* kE = "##.#####^^^^";
 constexpr const char* kAngle = "####.###";
 
 // The general case: X, the sign of Y as text, |Y|, the modulus and the angle.
 ResultRow GeneralRow(const PolarState& s, bool plus) {
   ResultRow row;
-  row.Label("               F = ")
+  row.Label(t::kResultLabel)
       .Picture(RowPart::Algebraic, kE, s.RectRe)
       .Text(RowPart::Algebraic, plus ? " + j " : " - j ")
       .Picture(RowPart::Algebraic, kE, std::fabs(s.RectIm))
@@ -29,7 +32,7 @@ ResultRow GeneralRow(const PolarState& s, bool plus) {
 // The imaginary axis: the angle is written as text, a positive number twice.
 ResultRow AxisRow(const PolarState& s) {
   ResultRow row;
-  row.Label("               F = ");
+  row.Label(t::kResultLabel);
   if (s.RectIm >= 0) {
     row.Joined(RowPart::Algebraic, "j ")
         .Picture(RowPart::Algebraic, kE, s.RectIm)
@@ -57,7 +60,7 @@ ResultRecord ShowRow(Console& con, const ResultRow& row, const PolarState& s) {
 ResultRecord ShowComplexResult(Console& con, PolarState& s, const Constants& k) {
   con.ClearScreen();
   con.BlankLines(3);
-  con.Line("                           Р Е З У Л Ь Т А Т  В Ы Ч И С Л Е Н И Й");
+  con.Line(t::kResultTitle);
 
   const float x = s.RectRe;
   const float y = s.RectIm;

@@ -77,6 +77,10 @@ void AllocateComplexSystem(ComplexSystem& s, float N);
 bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {},
                              ComplexSystemRecorder* recorder = nullptr);
 
+// The same for a system whose imaginary parts are all 0, without their
+// arithmetic: the same stores of the real parts and the same verdict.
+bool EliminateRealSystem(ComplexSystem& s);
+
 // After a successful elimination: C and D receive X, SolMod its moduli.
 void BackSubstituteComplexSystem(ComplexSystem& s, ComplexSystemRecorder* recorder = nullptr);
 

@@ -9,7 +9,7 @@
 #include "linsys/complex_system.h"
 #include "linsys/linsys_steps.h"
 #include "linsys/equation_count.h"
-#include "linsys/complex_system_texts.h"
+#include "linsys/linsys_texts.h"
 #include "shell/finish_run.h"
 #include "linsys/linsys_operations.h"
 
@@ -17,7 +17,7 @@ namespace toecalc {
 
 namespace {
 
-namespace t = complex_system_texts;
+namespace t = linsys_texts::complex_system;
 
 constexpr std::string_view kValuePicture = "##.#####^^^^";
 constexpr std::string_view kAnglePicture = "####.###";

@@ -60,7 +60,7 @@ bool RealSystemIsSolvable(const RealSystemState& s) {
     for (int j = 1; j <= s.R; ++j) copy.a(i, j) = s.At(i, j);
     copy.C[i] = s.At(i, 0);
   }
-  return EliminateComplexSystem(copy);
+  return EliminateRealSystem(copy);
 }
 
 void BackSubstitute(RealSystemState& s, RealSystemRecorder* recorder) {

@@ -126,7 +126,7 @@ void ArmRestore(int fd, const termios* modes, std::string_view bytes) {
   r.have_modes = modes != nullptr;
   if (modes != nullptr) r.modes = *modes;
   r.length = std::min(bytes.size(), sizeof r.bytes);
-  std::memcpy(r.bytes, bytes.data(), r.length);
+  if (r.length != 0) std::memcpy(r.bytes, bytes.data(), r.length);  // an empty view may hold no pointer
   r.armed = 1;
 }
 

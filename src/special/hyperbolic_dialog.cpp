@@ -7,37 +7,29 @@
 #include "shell/finish_run.h"
 #include "special/special_operations.h"
 #include "special/hyperbolic.h"
+#include "special/special_texts.h"
 #include "special/hyperbolic_state.h"
 #include "special/special_steps.h"
 
 namespace toecalc {
 namespace {
 
-constexpr const char* kTitle = "            ВЫЧИСЛЕНИЕ ГИПЕРБОЛИЧЕСКИХ ФУНКЦИЙ С КОМПЛЕКСНЫМ АРГУМЕНТОМ ";
-constexpr const char* kCodeHint1 = "         Если аргумент задан в ПОКАЗАТЕЛЬНОЙ форме, введите КОД = 1,";
-constexpr const char* kCodeHint2 = "         если в АЛГЕБРАИЧЕСКОЙ -  КОД 2.";
-constexpr const char* kCodePrompt = "         КОД = ";
-constexpr const char* kBadCode = "                         Н Е К О Р Р Е К Т Н Ы Й  ВВОД  КОДА !";
-constexpr const char* kModPrompt = "                     Введите модуль аpгумента  Z = ";
-constexpr const char* kPhiPrompt = "                    Введите угол аpгумента (в гpад.) ф = ";
-constexpr const char* kRePrompt = "           Введите вещественную часть аpгумента  RE(X) = ";
-constexpr const char* kImPrompt = "           Введите мнимую часть аpгумента        IM(X) = ";
-constexpr const char* kResultsTitle = "                       Р Е З У Л Ь Т А Т Ы   ВЫЧИСЛЕНИЙ ";
+namespace t = special_texts::hyperbolic;
 
 constexpr const char* kE = "##.#####^^^^";
 
 // The layout of one result line. The sh line was laid out differently from
 // ch and th (narrower angle, other joiners); users know the screen as it is.
 struct LineLayout {
-  const char* label;
+  std::string_view label;
   const char* plus_joiner;   // between modulus and angle, imaginary part >= 0
   const char* minus_joiner;  // the same, imaginary part < 0
   const char* angle_picture;
 };
 
-constexpr LineLayout kShLine{"         Sh(X) = ", "e ^ j ", " e ^ ", "####.##"};
-constexpr LineLayout kChLine{"         Ch(X) = ", " e ^ j", "e ^ ", "#####.##"};
-constexpr LineLayout kThLine{"         Th(X) = ", " e ^ j", "e ^ ", "#####.##"};
+constexpr LineLayout kShLine{t::kShLabel, "e ^ j ", " e ^ ", "####.##"};
+constexpr LineLayout kChLine{t::kChLabel, " e ^ j", "e ^ ", "#####.##"};
+constexpr LineLayout kThLine{t::kThLabel, " e ^ j", "e ^ ", "#####.##"};
 
 // The row of one value after RectToPolar.
 void ShowResultLine(Console& con, const LineLayout& layout, const PolarState& p) {
@@ -61,28 +53,28 @@ void ReadArgument(Console& con, HyperbolicState& s, const Constants& k) {
   con.Line();
   for (;;) {
     con.BlankLines(2);
-    con.Line(kTitle);
+    con.Line(t::kTitle);
     con.BlankLines(2);
-    con.Line(kCodeHint1);
-    con.Line(kCodeHint2);
-    s.ArgFormCode = con.InputReal(kCodePrompt);
+    con.Line(t::kCodeHint1);
+    con.Line(t::kCodeHint2);
+    s.ArgFormCode = con.InputReal(t::kCodePrompt);
     if (s.ArgFormCode == 0 || s.ArgFormCode > 2) {
-      con.Line(kBadCode);
+      con.Line(t::kBadCode);
       continue;
     }
     break;
   }
   if (s.ArgFormCode == 1) {
-    s.ArgMod = con.InputReal(kModPrompt);
-    s.ArgPhiDeg = con.InputReal(kPhiPrompt);
+    s.ArgMod = con.InputReal(t::kModPrompt);
+    s.ArgPhiDeg = con.InputReal(t::kPhiPrompt);
     // Degrees to radians with P / 180 formed on the spot, not with DEG.
     const Ext phi = Ext(ReduceDegrees(s.ArgPhiDeg)) * k.P / 180;
     s.ArgRe = Store(Cos(phi) * s.ArgMod);
     s.ArgIm = Store(Sin(phi) * s.ArgMod);
   } else {
     con.BlankLines(2);
-    s.ArgRe = con.InputReal(kRePrompt);
-    s.ArgIm = con.InputReal(kImPrompt);
+    s.ArgRe = con.InputReal(t::kRePrompt);
+    s.ArgIm = con.InputReal(t::kImPrompt);
   }
 }
 
@@ -103,7 +95,7 @@ void HyperbolicDialog(Console& con, const Constants& k) {
 
   con.ClearScreen();
   con.BlankLines(3);
-  con.Line(kResultsTitle);
+  con.Line(t::kResultsTitle);
   con.BlankLines(2);
   ShowResultLine(con, kShLine, p);
   if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Sh, k));

@@ -28,8 +28,11 @@ MEGABYTE = 1024 * 1024
 HASH = ("$argon2id$v=19$m=65536,t=2,p=1$TZS1mJ7wsCT0w1tgPMD1aQ$"
         "1Th53clDkVqAy8LlLPlO4nDJu+56WbpJE8/T5W77DlE")
 BAD_SETTING = "Код доступа задан неверно: операция недоступна."
-# The sanitizers' own shadow memory is not the program's.
-SANITIZED = b"libasan" in subprocess.run(["ldd", BIN], capture_output=True).stdout
+# The sanitizers' own shadow memory is not the program's; AddressSanitizer
+# linked in (clang) or loaded (gcc) cannot run under a small address-space
+# limit.
+with open(BIN, "rb") as binary:
+    SANITIZED = b"__asan_init" in binary.read()
 
 failures = []
 

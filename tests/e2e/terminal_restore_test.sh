@@ -31,6 +31,21 @@ finish() {
   echo "ok: $TARGET (status $(cat "$WORK/$TARGET.status"))"
 }
 
+# answer PROMPT KEY...: waits for the prompt, then types the keys and Enter.
+answer() {
+  wait_for "$1"
+  tmx send-keys -t "$TARGET" "${@:2}" Enter
+}
+
+# convert_3_4: from the title to 3 + j4 in exponential form (operation 1).
+convert_3_4() {
+  answer "$TITLE"
+  answer "$MENU" 1
+  answer "КОД опеpации" 2
+  answer "Re(Z) =" 3
+  answer "Im(Z) =" 4
+}
+
 TITLE="Т Е О Р Е Т И Ч Е С К И Е"
 TITLE_PROMPT="               Для выбора типа вычислений нажмите ВВОД !?"
 MENU="Т И П  О П Е Р А Ц И И"
@@ -85,16 +100,7 @@ done
 mkfifo "$WORK/fifo"
 (head -c 1 <"$WORK/fifo" >/dev/null &)
 start fifo 80 30 --results "$WORK/fifo"
-wait_for "$TITLE"
-tmx send-keys -t fifo Enter
-wait_for "$MENU"
-tmx send-keys -t fifo 1 Enter
-wait_for "КОД опеpации"
-tmx send-keys -t fifo 2 Enter
-wait_for "Re(Z) ="
-tmx send-keys -t fifo 3 Enter
-wait_for "Im(Z) ="
-tmx send-keys -t fifo 4 Enter
+convert_3_4
 wait_end
 shows -F "toecalc: ошибка записи результатов $WORK/fifo: Broken pipe" ||
   fail "no line names the results file"
@@ -120,18 +126,8 @@ finish 1 x
 
 # --- A normal end: operation 1, 3 + j4 to exponential form, stop.
 start normal 80 30
-wait_for "$TITLE"
-tmx send-keys -t normal Enter
-wait_for "$MENU"
-tmx send-keys -t normal 1 Enter
-wait_for "КОД опеpации"
-tmx send-keys -t normal 2 Enter
-wait_for "Re(Z) ="
-tmx send-keys -t normal 3 Enter
-wait_for "Im(Z) ="
-tmx send-keys -t normal 4 Enter
-wait_for "Для прекращения работы"
-tmx send-keys -t normal 1 Enter
+convert_3_4
+answer "Для прекращения работы" 1
 wait_for_re '^ {37}\? ?$'  # the last prompt: 37 blanks
 tmx send-keys -t normal Enter
 finish 0

@@ -185,6 +185,9 @@ TEST(Singularity, GeneratedSingularSystemsAreRefused) {
           solved = SolveComplexSystem(s);
         } else {
           solved = RealSystemIsSolvable(AsRealSystem(g));
+          // The real elimination is the complex one without its zeros.
+          ComplexSystem s = AsComplexSystem(g);
+          EXPECT_EQ(solved, EliminateComplexSystem(s)) << "system " << t;
         }
         if (solved) {
           ++answered;

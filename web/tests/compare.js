@@ -2,7 +2,7 @@
 // sessions, byte for byte the same transcript, exit status and error line.
 // Usage: node compare.js build/toecalc build-web/toecalc.js [count] [first-seed]
 'use strict';
-const {spawnSync} = require('child_process');
+const {spawn} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -20,10 +20,30 @@ process.env.HOME = home;
 
 const createToecalc = require(path.resolve(webJs));
 
-function runNative(input) {
-  const r = spawnSync(nativeBin, [], {input, env: process.env, maxBuffer: 1 << 26});
-  return {out: r.stdout, err: r.stderr, status: r.status};
+// The native program runs every session from one shell, beside the web
+// build's runs: forking Node.js itself for each run costs more than the run.
+// Each session's input is DIR/SEED.in; its output, errors and status land
+// beside it.
+const NATIVE_RUNS = 'for f in "$1"/*.in; do b=${f%.in}; "$2" <"$f" >"$b.out" 2>"$b.err"; ' +
+                    'echo $? >"$b.status"; done';
+
+function runNativeAll(dir) {
+  return new Promise((resolve, reject) => {
+    const shell = spawn('bash', ['-c', NATIVE_RUNS, 'bash', dir, path.resolve(nativeBin)],
+                        {env: process.env, stdio: 'inherit'});
+    shell.on('error', reject);
+    shell.on('exit', (code) => (code === 0 ? resolve() : reject(new Error(`native runs: status ${code}`))));
+  });
 }
+
+function nativeResult(dir, seed) {
+  const file = (ext) => fs.readFileSync(path.join(dir, `${seed}.${ext}`));
+  return {out: file('out'), err: file('err'), status: Number(file('status'))};
+}
+
+// One compiled module for every session, as the page keeps it; each run
+// still gets an instance of its own.
+const wasmCache = {};
 
 function runWeb(input) {
   return new Promise((resolve) => {
@@ -37,6 +57,7 @@ function runWeb(input) {
     };
     createToecalc({
       arguments: [],
+      toecalcWasmCache: wasmCache,
       toecalcStdin: input,
       toecalcStdout: (b) => out.push(Buffer.from(b)),
       toecalcStderr: (b) => err.push(Buffer.from(b)),
@@ -55,12 +76,21 @@ function firstDifference(a, b) {
 }
 
 (async () => {
+  const dir = path.join(home, 'native');
+  fs.mkdirSync(dir);
+  const inputs = new Map();
+  for (let seed = first; seed < first + count; ++seed) {
+    inputs.set(seed, Buffer.from(session(seed), 'utf8'));
+    fs.writeFileSync(path.join(dir, `${seed}.in`), inputs.get(seed));
+  }
+  const native = runNativeAll(dir);
+  const web = new Map();
+  for (const [seed, input] of inputs) web.set(seed, await runWeb(input));
+  await native;
   let same = 0;
   const differences = [];
-  for (let seed = first; seed < first + count; ++seed) {
-    const input = Buffer.from(session(seed), 'utf8');
-    const n = runNative(input);
-    const w = await runWeb(input);
+  for (const [seed, w] of web) {
+    const n = nativeResult(dir, seed);
     if (n.status === w.status && n.out.equals(w.out) && n.err.equals(w.err)) {
       ++same;
     } else {

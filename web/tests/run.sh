@@ -42,7 +42,7 @@ for cmd in '"$web/toecalc-node" >/dev/full' '"$web/toecalc-node" --help >/dev/fu
   printf '\n1\n2\n3\n4\n1\n\n' >/tmp/toecalc-web-in.$$
   eval "$cmd" </tmp/toecalc-web-in.$$ 2>/tmp/toecalc-web-err.$$ || status=$?
   if [ "$status" -eq 74 ] && [ "$(wc -l </tmp/toecalc-web-err.$$)" -eq 1 ] &&
-     grep -q '^toecalc: ошибка записи: No space left on device' /tmp/toecalc-web-err.$$; then
+     grep -q '^toecalc: ошибка записи стандартного вывода: No space left on device' /tmp/toecalc-web-err.$$; then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))

@@ -107,3 +107,20 @@ test('copied rows come without the blanks that pad them', async () => {
   assert.ok(lines.some((l) => l.includes('КОД = 1')));
   await context.close();
 });
+
+test('the page never overflows the window: no scrollbar when it fits', async () => {
+  const sizes = [{width: 1280, height: 800}, {width: 1366, height: 768}, {width: 1920, height: 1080},
+                 {width: 800, height: 600}, {width: 844, height: 390}, {width: 390, height: 844}];
+  for (const viewport of sizes) {
+    const {page, context} = await t.openPage(browser, URL_, viewport);
+    for (const steps of [[], ['']]) {
+      await t.type(page, steps);
+      const box = await page.evaluate(() => ({h: document.documentElement.scrollHeight,
+                                              w: document.documentElement.scrollWidth,
+                                              ih: innerHeight, iw: innerWidth}));
+      const where = `${viewport.width}x${viewport.height}`;
+      assert.ok(box.h <= box.ih && box.w <= box.iw, `${where}: ${JSON.stringify(box)}`);
+    }
+    await context.close();
+  }
+});
