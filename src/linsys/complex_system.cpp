@@ -59,11 +59,8 @@ bool IsRoundingNoise(ComplexSystem& s, Combined& t, int i, int k) {
 
 // The pivot of row i may divide unless it is rounding noise (the system is
 // singular). Leaves the divisor in PivotNorm.
-bool TakeDiagonal(ComplexSystem& s, Combined& t, int i, ComplexSystemRecorder* recorder) {
-  if (IsRoundingNoise(s, t, i, i)) {
-    if (recorder != nullptr) recorder->Singular(s, i);
-    return false;
-  }
+bool TakeDiagonal(ComplexSystem& s, Combined& t, int i) {
+  if (IsRoundingNoise(s, t, i, i)) return false;
   s.PivotNorm = DivisorSquare(s.a(i, i), s.b(i, i));
   return true;
 }
@@ -71,7 +68,7 @@ bool TakeDiagonal(ComplexSystem& s, Combined& t, int i, ComplexSystemRecorder* r
 // Partial pivoting of column i: the row at or below the diagonal with the
 // largest element (the first of equals, so the diagonal row stays whenever
 // it is among the largest) becomes the pivot row.
-bool TakePivot(ComplexSystem& s, Combined& t, int i, ComplexSystemRecorder* recorder) {
+bool TakePivot(ComplexSystem& s, Combined& t, int i) {
   int largest = i;
   Ext largest_norm = SquaredModulus(s.a(i, i), s.b(i, i));
   for (int r = i + 1; r <= s.R; ++r) {
@@ -81,9 +78,8 @@ bool TakePivot(ComplexSystem& s, Combined& t, int i, ComplexSystemRecorder* reco
       largest_norm = norm;
     }
   }
-  if (recorder != nullptr) recorder->PivotRow(s, i, largest);
   if (largest != i) ExchangeRows(s, t, i, largest);
-  return TakeDiagonal(s, t, i, recorder);
+  return TakeDiagonal(s, t, i);
 }
 
 // Row r minus the multiplier times pivot row i, right of column i (column i
@@ -94,7 +90,7 @@ bool TakePivot(ComplexSystem& s, Combined& t, int i, ComplexSystemRecorder* reco
 // so its arithmetic is left out; the stores and the verdict are the same.
 template <bool kReal>
 void EliminateBelow(ComplexSystem& s, Combined& t, const std::vector<Size>& pivot_row_size,
-                    int i, int r, ComplexSystemRecorder* recorder) {
+                    int i, int r) {
   if (IsRoundingNoise(s, t, r, i)) return;
   const float pr = s.a(i, i);
   const float pi = s.b(i, i);
@@ -105,7 +101,6 @@ void EliminateBelow(ComplexSystem& s, Combined& t, const std::vector<Size>& pivo
     s.MulRe = Store(Div(Ext(s.a(r, i)) * pr + Ext(s.b(r, i)) * pi, s.PivotNorm));
     s.MulIm = Store(Div(Ext(s.b(r, i)) * pr - Ext(s.a(r, i)) * pi, s.PivotNorm));
   }
-  if (recorder != nullptr) recorder->Multiplier(s, i, r);
   if (Ext(std::fabs(s.MulRe)) + std::fabs(s.MulIm) == 0) return;
   const Ext multiplier = Modulus(s.MulRe, s.MulIm);
   Size* sizes = &t.at(r, 0);
@@ -127,19 +122,17 @@ void EliminateBelow(ComplexSystem& s, Combined& t, const std::vector<Size>& pivo
 }
 
 template <bool kReal>
-bool Eliminate(ComplexSystem& s, const std::function<void()>& busy,
-               ComplexSystemRecorder* recorder) {
+bool Eliminate(ComplexSystem& s, const std::function<void()>& busy) {
   const int n = s.R;
   Combined t = StartingSizes(s);
   std::vector<Size> pivot_row_size(static_cast<std::size_t>(n) + 1, 0);
   for (int i = 1; i <= n - 1; ++i) {
-    if (!TakePivot(s, t, i, recorder)) return false;
+    if (!TakePivot(s, t, i)) return false;
     for (int c = i + 1; c <= n; ++c) pivot_row_size[c] = Modulus(s.a(i, c), s.b(i, c));
-    for (int r = i + 1; r <= n; ++r) EliminateBelow<kReal>(s, t, pivot_row_size, i, r, recorder);
-    if (recorder != nullptr) recorder->ColumnDone(s, i);
+    for (int r = i + 1; r <= n; ++r) EliminateBelow<kReal>(s, t, pivot_row_size, i, r);
     busy();
   }
-  return n < 1 || TakeDiagonal(s, t, n, recorder);
+  return n < 1 || TakeDiagonal(s, t, n);
 }
 
 }  // namespace
@@ -165,20 +158,17 @@ void AllocateComplexSystem(ComplexSystem& s, float N) {
   allocate(s.SolMod, 1);
 }
 
-bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy,
-                             ComplexSystemRecorder* recorder) {
-  return Eliminate<false>(s, busy, recorder);
+bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy) {
+  return Eliminate<false>(s, busy);
 }
 
-bool EliminateRealSystem(ComplexSystem& s) { return Eliminate<true>(s, [] {}, nullptr); }
+bool EliminateRealSystem(ComplexSystem& s) { return Eliminate<true>(s, [] {}); }
 
-void BackSubstituteComplexSystem(ComplexSystem& s, ComplexSystemRecorder* recorder) {
+void BackSubstituteComplexSystem(ComplexSystem& s) {
   // C(c), D(c) of the rows below already hold X(c).
   for (int i = s.R; i >= 1; --i) {
-    const float b_re = s.C[i];
-    const float b_im = s.D[i];
-    s.SumRe = b_re;
-    s.SumIm = b_im;
+    s.SumRe = s.C[i];
+    s.SumIm = s.D[i];
     for (int c = s.R; c >= i + 1; --c) {
       s.SumRe = Store(Ext(s.SumRe) - Ext(s.a(i, c)) * s.C[c] + Ext(s.b(i, c)) * s.D[c]);
       s.SumIm = Store(Ext(s.SumIm) - Ext(s.b(i, c)) * s.C[c] - Ext(s.a(i, c)) * s.D[c]);
@@ -189,14 +179,12 @@ void BackSubstituteComplexSystem(ComplexSystem& s, ComplexSystemRecorder* record
     s.C[i] = Store(Div(Ext(s.SumRe) * pr + Ext(s.SumIm) * pi, s.PivotNorm));
     s.D[i] = Store(Div(Ext(s.SumIm) * pr - Ext(s.SumRe) * pi, s.PivotNorm));
     s.SolMod[i] = Store(Sqrt(Ext(s.C[i]) * s.C[i] + Ext(s.D[i]) * s.D[i]));
-    if (recorder != nullptr) recorder->Unknown(s, i, b_re, b_im);
   }
 }
 
-bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy,
-                        ComplexSystemRecorder* recorder) {
-  if (!EliminateComplexSystem(s, busy, recorder)) return false;
-  BackSubstituteComplexSystem(s, recorder);
+bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy) {
+  if (!EliminateComplexSystem(s, busy)) return false;
+  BackSubstituteComplexSystem(s);
   return true;
 }
 

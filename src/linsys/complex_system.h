@@ -45,24 +45,6 @@ struct ComplexSystem {
   float b(int i, int k) const { return B[Cell(i, k)]; }
 };
 
-// Told each step of the solution, for the worked solution. The kernels call
-// it only where one is given: without it they run as they always did.
-class ComplexSystemRecorder {
- public:
-  virtual ~ComplexSystemRecorder() = default;
-  // Column `column`'s pivot is in row `row` (the column itself: no exchange),
-  // told before the rows are exchanged.
-  virtual void PivotRow(const ComplexSystem& s, int column, int row) = 0;
-  // MulRe, MulIm: the multiplier of row `row` for pivot `column`, told before
-  // the row is changed.
-  virtual void Multiplier(const ComplexSystem& s, int column, int row) = 0;
-  virtual void ColumnDone(const ComplexSystem& s, int column) = 0;
-  // The pivot of `column` is rounding noise: the system cannot be solved.
-  virtual void Singular(const ComplexSystem& s, int column) = 0;
-  // X(i) in C(i), D(i), from the right-hand side b_re + j b_im it had.
-  virtual void Unknown(const ComplexSystem& s, int i, float b_re, float b_im) = 0;
-};
-
 // Sizes the nine arrays for N (already accepted), zero-filled. R = N rounded;
 // "Overflow" when N is beyond a subscript, "Subscript out of range" when an
 // array would exceed 65,536 bytes (so N = 127 is the largest system).
@@ -74,18 +56,16 @@ void AllocateComplexSystem(ComplexSystem& s, float N);
 // solved at single precision, whatever the scale of its rows and columns.
 // Faults (a stored value beyond the single range) propagate. `busy` is
 // called after each elimination step (a long computation).
-bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {},
-                             ComplexSystemRecorder* recorder = nullptr);
+bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {});
 
 // The same for a system whose imaginary parts are all 0, without their
 // arithmetic: the same stores of the real parts and the same verdict.
 bool EliminateRealSystem(ComplexSystem& s);
 
 // After a successful elimination: C and D receive X, SolMod its moduli.
-void BackSubstituteComplexSystem(ComplexSystem& s, ComplexSystemRecorder* recorder = nullptr);
+void BackSubstituteComplexSystem(ComplexSystem& s);
 
 // Both: false (and no X) when the system cannot be solved.
-bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {},
-                        ComplexSystemRecorder* recorder = nullptr);
+bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy = [] {});
 
 }  // namespace toecalc

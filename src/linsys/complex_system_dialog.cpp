@@ -2,12 +2,10 @@
 // typed in algebraic or exponential form, solved by Gaussian elimination and
 // listed in both forms.
 #include <cmath>
-#include <optional>
 
 #include "console/result_row.h"
 #include "numbers/arith.h"
-#include "linsys/complex_system.h"
-#include "linsys/linsys_steps.h"
+#include "linsys/linsys_steps.h"  // and complex_system.h
 #include "linsys/equation_count.h"
 #include "linsys/linsys_texts.h"
 #include "shell/finish_run.h"
@@ -194,8 +192,7 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
     ShowAxisSolution(con, s, i);
     return;
   }
-  s.SolArgDeg = Store(Div(Atan(std::fabs(Div(im, re))), k_.DEG));
-  s.SolRefDeg = s.SolArgDeg;
+  s.SolRefDeg = s.SolArgDeg = Store(Div(Atan(std::fabs(Div(im, re))), k_.DEG));
   float angle = s.SolArgDeg = ShownAngle(re, im, s.SolArgDeg);
   std::string_view label;
   std::string_view before_angle;
@@ -251,17 +248,20 @@ void ComplexSystemDialog(Console& con, const Constants& k) {
   con.BlankLines(3);
   con.Line(t::kResultTitle);
   con.BlankLines(2);
-  std::optional<ComplexSystemSteps> steps;
-  if (con.StepsWanted()) steps.emplace(s);
-  if (!SolveComplexSystem(s, [&] { con.Busy(); }, steps ? &*steps : nullptr)) {
+  ComplexSystemSteps steps(s, con.StepsWanted());
+  const bool solved = SolveComplexSystem(s, [&] {
+    con.Busy();
+    steps.ColumnDone(s);
+  });
+  if (!solved) {
     con.ClearScreen();
     con.Line(t::kUnsolvable);
-    if (steps) con.Steps(steps->ForUnsolvable());
+    if (steps.wanted()) con.Steps(steps.ForUnsolvable(s));
     FinishRun(con);
   }
   for (int i = 1; i <= s.R; ++i) {
     ShowSolution(con, s, i, k);
-    if (steps) con.Steps(steps->ForUnknown(s, i, k));
+    if (steps.wanted()) con.Steps(steps.ForUnknown(s, i, k));
   }
   con.BlankLines(3);
   FinishRun(con);

@@ -50,8 +50,10 @@ std::string V(float value) { return Operand(StepValue(value)); }
 
 }  // namespace
 
-ComplexSystemSteps::ComplexSystemSteps(const ComplexSystem& typed)
-    : small_(typed.R <= kLargestShown), unknowns_(static_cast<std::size_t>(typed.R) + 1) {
+ComplexSystemSteps::ComplexSystemSteps(const ComplexSystem& typed, bool wanted)
+    : wanted_(wanted), small_(typed.R <= kLargestShown) {
+  if (!wanted_) return;
+  before_ = TableOf(typed);
   if (small_) {
     elimination_.push_back({t::kTyped, "(A \\mid b)", "", Matrix(typed)});
   } else {
@@ -59,64 +61,72 @@ ComplexSystemSteps::ComplexSystemSteps(const ComplexSystem& typed)
   }
 }
 
-void ComplexSystemSteps::PivotRow(const ComplexSystem& s, int column, int row) {
+ComplexSystemSteps::Table ComplexSystemSteps::TableOf(const ComplexSystem& s) {
+  return Table{s.R, s.A, s.B, s.C, s.D};
+}
+
+bool ComplexSystemSteps::SameRow(const Table& t, int from, const ComplexSystem& s, int row,
+                                 int first) {
+  for (int k = first; k <= s.R; ++k) {
+    if (t.a(from, k) != s.a(row, k) || t.b(from, k) != s.b(row, k)) return false;
+  }
+  return t.rhs_re[static_cast<std::size_t>(from)] == s.C[static_cast<std::size_t>(row)] &&
+         t.rhs_im[static_cast<std::size_t>(from)] == s.D[static_cast<std::size_t>(row)];
+}
+
+// The pivot row of `column`: the row, at or below it, that came to the
+// diagonal unchanged (the first of equal ones, as the pivoting takes it).
+int ComplexSystemSteps::Pivot(const ComplexSystem& s, int column, std::vector<Step>& steps) const {
+  int row = column;
+  while (row < s.R && !SameRow(before_, row, s, column, 1)) ++row;
   std::string caption = std::string(t::kPivotColumn) + " " + Index(column) + ": ";
   caption += row == column ? std::string(t::kPivotStays)
                            : std::string(t::kPivotExchange) + " " + Index(row) + t::kExchangeRows;
-  elimination_.push_back({caption, "a_" + Pair(column, column), "",
-                          Complex(s.a(row, column), s.b(row, column))});
+  steps.push_back({caption, "a_" + Pair(column, column), "",
+                   Complex(s.a(column, column), s.b(column, column))});
+  return row;
 }
 
-void ComplexSystemSteps::Multiplier(const ComplexSystem& s, int column, int row) {
-  if (!small_) return;
-  elimination_.push_back(
-      {std::string(t::kMultiplier) + " " + Index(row) + ":",
-       "m_" + Pair(row, column) + " = \\frac{a_" + Pair(row, column) + "}{a_" +
-           Pair(column, column) + "}",
-       "\\frac{" + InParens(s.a(row, column), s.b(row, column)) + "}{" +
-           InParens(s.a(column, column), s.b(column, column)) + "}",
-       Complex(s.MulRe, s.MulIm)});
-}
-
-void ComplexSystemSteps::ColumnDone(const ComplexSystem& s, int column) {
-  if (!small_) return;
-  // The elements left of the diagonal are never read again: shown as 0.
-  ComplexSystem copy = s;
-  for (int i = 1; i <= s.R; ++i) {
-    for (int k = 1; k < i && k <= column; ++k) copy.a(i, k) = copy.b(i, k) = 0;
-  }
-  const bool last = column == s.R - 1;
-  elimination_.push_back({last ? std::string(t::kTriangular)
-                               : std::string(t::kAfterColumn) + " " + Index(column) + ":",
-                          "", "", Matrix(copy)});
-}
-
-void ComplexSystemSteps::Singular(const ComplexSystem& s, int column) {
-  elimination_.push_back({t::kSingular, "a_" + Pair(column, column), "",
-                          Complex(s.a(column, column), s.b(column, column))});
-}
-
-void ComplexSystemSteps::Unknown(const ComplexSystem& s, int i, float b_re, float b_im) {
-  std::vector<Step>& steps = unknowns_[static_cast<std::size_t>(i)];
-  const std::string x = "X_{" + Index(i) + "}";
-  std::string formula = x + " = \\frac{b_{" + Index(i) + "}";
-  if (i < s.R) formula += " - \\sum_{k > " + Index(i) + "} a_{" + Index(i) + "k} X_{k}";
-  formula += "}{a_" + Pair(i, i) + "}";
-  std::string substituted;
+void ComplexSystemSteps::ColumnDone(const ComplexSystem& s) {
+  if (!wanted_) return;
+  const int i = ++columns_;
+  const int pivot_row = Pivot(s, i, elimination_);
   if (small_) {
-    std::string top = InParens(b_re, b_im);
-    for (int c = s.R; c >= i + 1; --c) {
-      top += " - " + InParens(s.a(i, c), s.b(i, c)) + InParens(s.C[c], s.D[c]);
+    // Column i below the diagonal is left as it was: each multiplier as the
+    // elimination forms it. A row it left unchanged had none (its element
+    // was rounding noise, or the multiplier 0).
+    const float pr = s.a(i, i);
+    const float pi = s.b(i, i);
+    const Ext norm = DivisorSquare(pr, pi);
+    for (int r = i + 1; r <= s.R; ++r) {
+      const int from = r == pivot_row ? i : r;  // the row before the exchange
+      if (!SameRow(before_, from, s, r, i + 1)) {
+        const float mul_re = Store(Div(Ext(s.a(r, i)) * pr + Ext(s.b(r, i)) * pi, norm));
+        const float mul_im = Store(Div(Ext(s.b(r, i)) * pr - Ext(s.a(r, i)) * pi, norm));
+        elimination_.push_back(
+            {std::string(t::kMultiplier) + " " + Index(r) + ":",
+             "m_" + Pair(r, i) + " = \\frac{a_" + Pair(r, i) + "}{a_" + Pair(i, i) + "}",
+             "\\frac{" + InParens(s.a(r, i), s.b(r, i)) + "}{" + InParens(pr, pi) + "}",
+             Complex(mul_re, mul_im)});
+      }
     }
-    substituted = "\\frac{" + top + "}{" + InParens(s.a(i, i), s.b(i, i)) + "}";
+    // The elements left of the diagonal are never read again: shown as 0.
+    ComplexSystem shown = s;
+    for (int r = 1; r <= s.R; ++r) {
+      for (int k = 1; k < r && k <= i; ++k) shown.a(r, k) = shown.b(r, k) = 0;
+    }
+    const bool last = i == s.R - 1;
+    elimination_.push_back({last ? std::string(t::kTriangular)
+                                 : std::string(t::kAfterColumn) + " " + Index(i) + ":",
+                            "", "", Matrix(shown)});
   }
-  steps.push_back({t::kBackSubstitution, formula, substituted, Complex(s.C[i], s.D[i])});
+  before_ = TableOf(s);
 }
 
 StepGroup ComplexSystemSteps::ForUnknown(const ComplexSystem& s, int i, const Constants& k) const {
   StepGroup g{3, "X(" + Index(i) + ")", {}};
   if (i == 1) g.steps = elimination_;
-  for (const Step& step : unknowns_[static_cast<std::size_t>(i)]) g.steps.push_back(step);
+  BackSubstitution(g, s, i);
   const float re = s.C[i];
   const float im = s.D[i];
   const std::string x = "X_{" + Index(i) + "}";
@@ -155,8 +165,10 @@ StepGroup ComplexSystemSteps::ForUnknown(const ComplexSystem& s, int i, const Co
   return g;
 }
 
-RealSystemSteps::RealSystemSteps(const RealSystemState& typed)
-    : small_(typed.R <= kLargestShown), unknowns_(static_cast<std::size_t>(typed.R) + 1) {
+RealSystemSteps::RealSystemSteps(const RealSystemState& typed, bool wanted)
+    : wanted_(wanted), small_(typed.R <= kLargestShown) {
+  if (!wanted_) return;
+  unknowns_.resize(static_cast<std::size_t>(typed.R) + 1);
   if (small_) {
     elimination_.push_back({t::kTyped, "(A \\mid b)", "", Matrix(typed)});
   } else {
@@ -165,6 +177,10 @@ RealSystemSteps::RealSystemSteps(const RealSystemState& typed)
 }
 
 void RealSystemSteps::Rotation(const RealSystemState& s, int k, int m, bool turned) {
+  if (k != row_) {
+    if (row_ != 0) RowDone(s);
+    row_ = k;
+  }
   if (!small_) return;
   const std::string caption =
       std::string(t::kRotation) + " " + Index(k) + " и " + Index(m) + (turned ? ":" : ": ");
@@ -184,7 +200,8 @@ void RealSystemSteps::Rotation(const RealSystemState& s, int k, int m, bool turn
                           "-\\frac{" + V(s.At(m, k)) + "}{" + len + "}", StepValue(s.RotSin)});
 }
 
-void RealSystemSteps::RowDone(const RealSystemState& s, int k) {
+void RealSystemSteps::RowDone(const RealSystemState& s) {
+  const int k = row_;
   if (!small_) {
     elimination_.push_back({std::string(t::kPivotColumn) + " " + Index(k) + ":",
                             "a_" + Pair(k, k), "", StepValue(s.At(k, k))});
@@ -197,6 +214,10 @@ void RealSystemSteps::RowDone(const RealSystemState& s, int k) {
 }
 
 void RealSystemSteps::Unknown(const RealSystemState& s, int k) {
+  if (row_ != 0) {  // the first unknown: the last row's rotations are done
+    RowDone(s);
+    row_ = 0;
+  }
   std::string formula = "x_{" + Index(k) + "} = \\frac{b_{" + Index(k) + "}";
   if (k < s.R) formula += " - \\sum_{j > " + Index(k) + "} a_{" + Index(k) + "j} x_{j}";
   formula += "}{a_" + Pair(k, k) + "}";
@@ -218,6 +239,29 @@ StepGroup RealSystemSteps::ForUnknown(const RealSystemState& s, int i) const {
   return g;
 }
 
-StepGroup ComplexSystemSteps::ForUnsolvable() const { return StepGroup{3, "X", elimination_}; }
+void ComplexSystemSteps::BackSubstitution(StepGroup& g, const ComplexSystem& s, int i) const {
+  std::string formula = "X_{" + Index(i) + "} = \\frac{b_{" + Index(i) + "}";
+  if (i < s.R) formula += " - \\sum_{k > " + Index(i) + "} a_{" + Index(i) + "k} X_{k}";
+  formula += "}{a_" + Pair(i, i) + "}";
+  std::string substituted;
+  if (small_) {
+    const auto b = static_cast<std::size_t>(i);
+    std::string top = InParens(before_.rhs_re[b], before_.rhs_im[b]);
+    for (int c = s.R; c >= i + 1; --c) {
+      top += " - " + InParens(s.a(i, c), s.b(i, c)) + InParens(s.C[c], s.D[c]);
+    }
+    substituted = "\\frac{" + top + "}{" + InParens(s.a(i, i), s.b(i, i)) + "}";
+  }
+  g.Add(t::kBackSubstitution, formula, substituted, Complex(s.C[i], s.D[i]));
+}
+
+StepGroup ComplexSystemSteps::ForUnsolvable(const ComplexSystem& s) const {
+  StepGroup g{3, "X", elimination_};
+  const int column = columns_ + 1;
+  if (column < s.R) Pivot(s, column, g.steps);
+  g.Add(t::kSingular, "a_" + Pair(column, column), "",
+        Complex(s.a(column, column), s.b(column, column)));
+  return g;
+}
 
 }  // namespace toecalc

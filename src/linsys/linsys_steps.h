@@ -7,51 +7,80 @@
 
 #include "console/steps.h"
 #include "linsys/complex_system.h"
+#include "numbers/arith.h"
 #include "linsys/real_system.h"
 #include "shell/constants.h"
 
 namespace toecalc {
 
-// Operation 3. Made before the elimination from the system as typed; up to
+// Operation 3, read from the system as the elimination leaves it after each
+// column (the kernel's busy call), so that the kernel stays as it is: the
+// pivot row is the row that went to the diagonal unchanged, each multiplier
+// is formed as the elimination forms it, from the elements it leaves. Up to
 // 6 equations with the matrices, beyond them the pivots and the unknowns.
-class ComplexSystemSteps : public ComplexSystemRecorder {
+// Does nothing when not `wanted`.
+class ComplexSystemSteps {
  public:
-  explicit ComplexSystemSteps(const ComplexSystem& typed);
+  ComplexSystemSteps(const ComplexSystem& typed, bool wanted);
+  bool wanted() const { return wanted_; }
 
-  void PivotRow(const ComplexSystem& s, int column, int row) override;
-  void Multiplier(const ComplexSystem& s, int column, int row) override;
-  void ColumnDone(const ComplexSystem& s, int column) override;
-  void Singular(const ComplexSystem& s, int column) override;
-  void Unknown(const ComplexSystem& s, int i, float b_re, float b_im) override;
+  // After each column of the elimination.
+  void ColumnDone(const ComplexSystem& s);
 
-  // X(i)'s steps, right after its row is shown (SolArgDeg and SolRefDeg
-  // hold its angle): the elimination first under X(1).
+  // X(i)'s steps after the solution, right after its row is shown
+  // (SolArgDeg and SolRefDeg hold its angle): the elimination first under
+  // X(1).
   StepGroup ForUnknown(const ComplexSystem& s, int i, const Constants& k) const;
   // The system found singular: the elimination up to the pivot that
   // stopped it.
-  StepGroup ForUnsolvable() const;
+  StepGroup ForUnsolvable(const ComplexSystem& s) const;
 
  private:
+  // The coefficients and right-hand sides as a column left them.
+  struct Table {
+    int n = 0;
+    std::vector<float> re, im, rhs_re, rhs_im;  // (n+1) x (n+1) and n+1, as in ComplexSystem
+    float a(int i, int k) const { return re[static_cast<std::size_t>(i * (n + 1) + k)]; }
+    float b(int i, int k) const { return im[static_cast<std::size_t>(i * (n + 1) + k)]; }
+  };
+  static Table TableOf(const ComplexSystem& s);
+  // Row `row` of `s` is row `from` of `t`: the same elements from column
+  // `first` on, and the same right-hand side.
+  static bool SameRow(const Table& t, int from, const ComplexSystem& s, int row, int first);
+  // Adds the pivot step of `column` and returns the pivot's row before the
+  // exchange.
+  int Pivot(const ComplexSystem& s, int column, std::vector<Step>& steps) const;
+  // X(i) = (b_i - sum of a_ik X_k) / a_ii, b_i of the triangular system.
+  void BackSubstitution(StepGroup& g, const ComplexSystem& s, int i) const;
+
+  bool wanted_;
   bool small_;
+  int columns_ = 0;  // columns eliminated
+  Table before_;     // the system before the current column
   std::vector<Step> elimination_;
-  std::vector<std::vector<Step>> unknowns_;
 };
 
-// Operation 2, as operation 3: the matrices up to 6 equations; beyond them
-// the pivots and the unknowns.
+// Operation 2, as operation 3: the matrices up to 6 equations, beyond them
+// the pivots and the unknowns. Told by the kernel (RealSystemState's
+// Recorder); does nothing when not `wanted`.
 class RealSystemSteps : public RealSystemRecorder {
  public:
-  explicit RealSystemSteps(const RealSystemState& typed);
+  RealSystemSteps(const RealSystemState& typed, bool wanted);
+  bool wanted() const { return wanted_; }
 
   void Rotation(const RealSystemState& s, int k, int m, bool turned) override;
-  void RowDone(const RealSystemState& s, int k) override;
   void Unknown(const RealSystemState& s, int k) override;
 
   // X(i)'s steps, right after its row is shown: the elimination under X(1).
   StepGroup ForUnknown(const RealSystemState& s, int i) const;
 
  private:
+  // The matrix (or the pivot) once every rotation with row `row_` is done.
+  void RowDone(const RealSystemState& s);
+
+  bool wanted_;
   bool small_;
+  int row_ = 0;  // the row whose rotations are being told
   std::vector<Step> elimination_;
   std::vector<std::vector<Step>> unknowns_;
 };

@@ -1,7 +1,6 @@
 // Operation 2: a system of N linear equations with real coefficients, read
 // equation by equation, solved by plane rotations and back substitution.
 #include <cmath>
-#include <optional>
 
 #include "console/result_row.h"
 #include "numbers/arith.h"
@@ -95,12 +94,11 @@ void RealSystemDialog(Console& con, const Constants&) {
   AskCount(con, s);
   CreateRealTable(s);
   ReadSystem(con, s);
-  std::optional<RealSystemSteps> steps;
-  if (con.StepsWanted()) steps.emplace(s);
-  RealSystemSteps* recorder = steps ? &*steps : nullptr;
-  TriangulariseByRotations(s, [&] { con.Busy(); }, recorder);
-  BackSubstitute(s, recorder);
-  ShowResults(con, s, recorder);
+  RealSystemSteps steps(s, con.StepsWanted());
+  if (steps.wanted()) s.Recorder = &steps;
+  TriangulariseByRotations(s, [&] { con.Busy(); });
+  BackSubstitute(s);
+  ShowResults(con, s, steps.wanted() ? &steps : nullptr);
   FinishRun(con);
 }
 
