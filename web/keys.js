@@ -13,6 +13,7 @@
  *   breathe(): Promise<void>,
  *   reset(): void,
  *   shown(): void,
+ *   nextPress(): Promise<boolean>,
  * }} Keys
  * @typedef {{running(): boolean, again(): void}} Session
  * @typedef {{keyToScreenMs: number[], idle: boolean}} KeyStats
@@ -50,6 +51,8 @@ function createKeys(parts) {
   /** @type {((code: number) => void) | null} */
   var waiter = null;     // the program waiting for a key
   var sliceStart = 0;    // when the page last had its turn
+  /** @type {((broke: boolean) => void) | null} */
+  var presser = null;    // the page waiting for a key of its own (nextPress)
   /** @type {number | null} */
   var keyTime = null;    // when the oldest key not yet shown was pressed
   var waitingAny = false;
@@ -83,6 +86,12 @@ function createKeys(parts) {
     if (!session.running()) {
       session.again();
       return;
+    }
+    if (presser) {
+      var p = presser;
+      presser = null;
+      p(kind === K.break);
+      if (kind !== K.break) return;  // the page's key; a break goes on to the program
     }
     if (keyTime === null) keyTime = performance.now();
     // Ctrl+C does not wait behind what was typed ahead: it drops it.
@@ -264,7 +273,7 @@ function createKeys(parts) {
   grid.addEventListener('click', function () {
     if (selectedText()) return;
     focusScreen();
-    if (waitingAny || !session.running()) send(K.other);
+    if (waitingAny || presser || !session.running()) send(K.other);
   });
 
   var breakButton = parts.breakButton;
@@ -320,8 +329,15 @@ function createKeys(parts) {
         });
       });
     },
+    // The next key pressed, taken by the page itself while the program
+    // waits for it (for libsodium): true for Ctrl+C, which the program then
+    // gets too.
+    nextPress: function () {
+      return new Promise(function (resolve) { presser = resolve; });
+    },
     // A run ended or begins: nothing typed carries over.
     reset: function () {
+      presser = null;
       clear();
       waiter = null;
       waitingAny = false;

@@ -39,7 +39,10 @@ function startPage(win) {
   var keysEl = /** @type {HTMLTextAreaElement} */ (byId('keys'));
   var screen = createScreen({win: win, app: byId('app'), grid: byId('grid'), screen: byId('screen'),
                              cursor: byId('cursor'), keys: keysEl, below: byId('below'),
-                             constants: constants});
+                             constants: constants,
+                             metrics: createCellMetrics({doc: doc, font: function () {
+                               return win.getComputedStyle(byId('grid')).fontFamily;
+                             }})});
   var live = createLive({log: byId('live'), rows: constants.rows});
   screen.onIdle(live.update);
 
@@ -79,7 +82,7 @@ function startPage(win) {
                            runs: function () { return runs; }, results: results, stats: stats,
                            createModule: createToecalc,
                            config: function () { return config; }, sodiumUrl: 'sodium.js'});
-  runs = createRuns({win: win, createProgram: program.create, results: results, steps: steps,
+  runs = createRuns({win: win, createProgram: program.replay, results: results, steps: steps,
                      download: download, fileName: PAGE_TEXTS.files.transcript});
 
   // Clicked, the screen has the keys again; worked from the keyboard, the
@@ -92,7 +95,8 @@ function startPage(win) {
   win.toecalc = {screen: screen, live: live, keys: keys, results: results, runs: runs,
                  program: program};
   win.toecalcTranscript = runs.transcript;
-  createOffline({win: win, manifest: 'manifest.webmanifest', worker: 'sw.js'}).start();
+  createOffline({win: win, manifest: 'manifest.webmanifest', worker: 'sw.js',
+                 later: ['sodium.js']}).start();
 
   // Served over HTTP(S), the host's toecalc.conf beside the page sets the
   // access code; from a file, or without one, the built-in one holds.

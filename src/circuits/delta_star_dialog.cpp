@@ -10,6 +10,7 @@
 #include "circuits/circuits_texts.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 #include "shell/finish_run.h"
 #include "circuits/circuits_operations.h"
 
@@ -69,9 +70,9 @@ void DataInput(Console& con, DeltaStarState& s) {
 
 void PolarInputsToRect(DeltaStarState& s, const Constants& k) {
   auto fill = [&k](Slot& slot, float mod, float arg) {
-    // The angle in radians is an intermediate: it is never stored.
-    slot.Re = Store(Cos(Ext(ReduceDegrees(arg)) * k.DEG) * mod);
-    slot.Im = Store(Sin(Ext(ReduceDegrees(arg)) * k.DEG) * mod);
+    const RectParts z = PolarToRect(mod, TypedRadians(arg, k));
+    slot.Re = z.re;
+    slot.Im = z.im;
   };
   fill(s.Imp1, s.ExpMod1, s.ExpArg1);
   fill(s.Imp2, s.ExpMod2, s.ExpArg2);
@@ -112,16 +113,16 @@ void ShowResultLine(Console& con, const DeltaStarState& s, bool delta_side) {
   const PolarState& p = s.Polar;
   const bool negative = p.RectIm < 0;
   ResultRow row;
-  row.Label(t::kLabel).Free(RowPart::Label, s.ResultIndex);
-  if (delta_side) row.Free(RowPart::Label, s.PairIndex);
+  row.Label(t::kLabel).Free(RowPart::kLabel, s.ResultIndex);
+  if (delta_side) row.Free(RowPart::kLabel, s.PairIndex);
   row.Label(") = ")
-      .Picture(RowPart::Exponential, "####.###", p.PolarMod)
-      .Text(RowPart::Exponential, " e ^j ")
-      .Picture(RowPart::Exponential, "####.##", p.PolarArgDeg)
+      .Picture(RowPart::kExponential, picture::kFixed4_3, p.PolarMod)
+      .Text(RowPart::kExponential, " e ^j ")
+      .Picture(RowPart::kExponential, picture::kFixed4_2, p.PolarArgDeg)
       .Layout(negative ? "   = " : (delta_side ? "  = " : "   =  "))
-      .Picture(RowPart::Algebraic, "####.###", p.RectRe)
-      .Text(RowPart::Algebraic, negative ? " - j " : " + j ")
-      .Picture(RowPart::Algebraic, "####.###", negative ? std::fabs(p.RectIm) : p.RectIm);
+      .Picture(RowPart::kAlgebraic, picture::kFixed4_3, p.RectRe)
+      .Text(RowPart::kAlgebraic, negative ? " - j " : " + j ")
+      .Picture(RowPart::kAlgebraic, picture::kFixed4_3, negative ? std::fabs(p.RectIm) : p.RectIm);
   PrintAndHand(con, row, ComplexResult(6, p.RectRe, p.RectIm, p.PolarMod, p.PolarArgDeg));
 }
 

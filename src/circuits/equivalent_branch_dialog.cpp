@@ -12,6 +12,7 @@
 #include "circuits/circuits_texts.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 #include "shell/finish_run.h"
 #include "circuits/circuits_operations.h"
 
@@ -36,7 +37,7 @@ void NumberOfBranches(Console& con, EquivalentBranchState& s) {
   // admittance of zero: both are refused here.
   for (;;) {
     s.BranchCount = con.InputReal(t::kCountPrompt);
-    if (s.BranchCount >= 1 && s.BranchCount < BRANCH_TABLE_SIZE) break;
+    if (s.BranchCount >= 1 && s.BranchCount < kBranchTableSize) break;
     con.Line(t::kBadCount);
     con.Line();
   }
@@ -125,8 +126,9 @@ void Compute(EquivalentBranchState& s, const Constants& k) {
     s.BranchZ[n] = Store(Sqrt(Ext(s.BranchR[n]) * s.BranchR[n] + Ext(s.BranchX[n]) * s.BranchX[n]));
     s.BranchG[n] = Store(Div(s.BranchR[n], Pow(s.BranchZ[n], 2)));
     s.BranchB[n] = Store(Div(-Ext(s.BranchX[n]), Pow(s.BranchZ[n], 2)));
-    s.EmfRe[n] = Store(Ext(s.EmfMod[n]) * Cos(s.EmfPhase[n]));
-    s.EmfIm[n] = Store(Ext(s.EmfMod[n]) * Sin(s.EmfPhase[n]));
+    const RectParts emf = PolarToRect(s.EmfMod[n], s.EmfPhase[n]);
+    s.EmfRe[n] = emf.re;
+    s.EmfIm[n] = emf.im;
     s.SumEYRe = WorkValue((Ext(s.EmfRe[n]) * s.BranchG[n] - Ext(s.EmfIm[n]) * s.BranchB[n]) + s.SumEYRe);
     s.SumEYIm = WorkValue((Ext(s.EmfRe[n]) * s.BranchB[n] + s.SumEYIm) + Ext(s.EmfIm[n]) * s.BranchG[n]);
   });
@@ -165,13 +167,13 @@ void AnswerScreen(Console& con, const EquivalentBranchState& s, const Constants&
   // rows; Zэ as Rэ + j Xэ, which it shows as Rэ and Xэ.
   ResultRow emf;
   emf.Label(t::kEmfAnswer)
-      .Picture(RowPart::Exponential, "####.###", s.EqEmfMod)
+      .Picture(RowPart::kExponential, picture::kFixed4_3, s.EqEmfMod)
       .Layout(t::kVolt)
       .LineEnd()
-      .Text(RowPart::Exponential, " e^j")
+      .Text(RowPart::kExponential, " e^j")
       .InRecordOnly()
       .Layout(t::kAngleAnswer)
-      .Picture(RowPart::Exponential, "####.##", s.Polar.PolarArgDeg)
+      .Picture(RowPart::kExponential, picture::kFixed4_2, s.Polar.PolarArgDeg)
       .Layout(t::kDegree);
   PrintAndHand(con, emf,
                ComplexResult(7, s.EqEmfRe, s.EqEmfIm, s.EqEmfMod, s.Polar.PolarArgDeg));
@@ -184,14 +186,14 @@ void AnswerScreen(Console& con, const EquivalentBranchState& s, const Constants&
   impedance.Label(t::kImpedanceName)
       .InRecordOnly()
       .Layout(t::kResistanceAnswer)
-      .Picture(RowPart::Algebraic, "#####.###", s.EqR)
+      .Picture(RowPart::kAlgebraic, picture::kFixed5_3, s.EqR)
       .Layout(t::kOhmComma)
       .LineEnd()
-      .Text(RowPart::Algebraic, negative ? " - j " : " + j ")
+      .Text(RowPart::kAlgebraic, negative ? " - j " : " + j ")
       .InRecordOnly()
       .Layout(t::kReactanceAnswer)
-      .Picture(RowPart::Layout, "#####.###", s.EqX)
-      .Picture(RowPart::Algebraic, "#####.###", negative ? std::fabs(s.EqX) : s.EqX)
+      .Picture(RowPart::kLayout, picture::kFixed5_3, s.EqX)
+      .Picture(RowPart::kAlgebraic, picture::kFixed5_3, negative ? std::fabs(s.EqX) : s.EqX)
       .InRecordOnly()
       .Layout(t::kOhmStop);
   PrintAndHand(con, impedance, PartsResult(7, s.EqR, s.EqX));
@@ -206,18 +208,12 @@ void EquivalentBranchDialogWith(Console& con, const Constants& k,
                                 const std::string& shipped_config) {
   const AccessSetting setting = ReadAccessSetting(access_code, shipped_config);
   Heading(con);
-  switch (setting.kind) {
-    case AccessSettingKind::Missing:
-      con.Line(t::kNoCode);
-      FinishRun(con);
-    case AccessSettingKind::Invalid:
-      con.Line(t::kBadCode);
-      FinishRun(con);
-    case AccessSettingKind::Code:
-    case AccessSettingKind::Hash:
-      AccessLock(con, setting);
-      break;
+  // Without a usable code the operation says so and the run ends here.
+  if (setting.kind == AccessSettingKind::kMissing || setting.kind == AccessSettingKind::kInvalid) {
+    con.Line(setting.kind == AccessSettingKind::kMissing ? t::kNoCode : t::kBadCode);
+    FinishRun(con);
   }
+  AccessLock(con, setting);
 
   EquivalentBranchState s;
   NumberOfBranches(con, s);

@@ -77,7 +77,9 @@ void FirstNumber(Console& con, ComplexOpsState& s, const Constants& k) {
     con.SpaceLine();
     s.M1 = con.InputReal(t::kFirstModulusPrompt);
     s.A1 = con.InputReal(t::kFirstArgumentPrompt);
-    ExponentialInput(s.M1, s.A1, k, s.X1, s.Y1);
+    const RectParts z = PolarToRect(s.M1, TypedRadians(s.A1, k));
+    s.X1 = z.re;
+    s.Y1 = z.im;
     con.Line();
   } else {
     con.Line();
@@ -103,7 +105,9 @@ void SecondNumber(Console& con, ComplexOpsState& s, const Constants& k) {
     con.SpaceLine();
     s.M2 = con.InputReal(t::kSecondModulusPrompt);
     s.A2 = con.InputReal(t::kSecondArgumentPrompt);
-    ExponentialInput(s.M2, s.A2, k, s.X2, s.Y2);
+    const RectParts z = PolarToRect(s.M2, TypedRadians(s.A2, k));
+    s.X2 = z.re;
+    s.Y2 = z.im;
   } else {
     con.Line();
     s.X2 = con.InputReal(t::kSecondRePrompt);
@@ -153,16 +157,10 @@ float ContinuePrompt(Console& con) {
 
 void ExponentialToAlgebraic(ComplexOpsState& s, const Constants& k) {
   s.ATyped = s.A;
-  s.A = Store(Ext(ReduceDegrees(s.A)) * k.DEG);
-  s.Polar.RectRe = Store(Cos(s.A) * s.Z);
-  s.Polar.RectIm = Store(Sin(s.A) * s.Z);
-}
-
-void ExponentialInput(float modulus, float degrees, const Constants& k, float& x,
-                      float& y) {
-  const Ext radians = Ext(ReduceDegrees(degrees)) * k.DEG;
-  x = Store(Cos(radians) * modulus);
-  y = Store(Sin(radians) * modulus);
+  s.A = Store(TypedRadians(s.A, k));
+  const RectParts z = PolarToRect(s.Z, s.A);
+  s.Polar.RectRe = z.re;
+  s.Polar.RectIm = z.im;
 }
 
 bool TwoNumberResult(ComplexOpsState& s) {

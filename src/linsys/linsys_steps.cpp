@@ -4,6 +4,7 @@
 #include <string>
 
 #include "linsys/linsys_steps_texts.h"
+#include "numbers/formats.h"
 
 namespace toecalc {
 
@@ -12,8 +13,6 @@ namespace t = linsys_steps_texts;
 namespace {
 
 constexpr int kLargestShown = 6;  // beyond it a matrix would not fit a page
-constexpr std::string_view kValuePicture = "##.#####^^^^";  // the result rows' pictures
-constexpr std::string_view kAnglePicture = "####.###";
 
 std::string Index(int i) { return std::to_string(i); }
 std::string Pair(int i, int k) { return "{" + Index(i) + Index(k) + "}"; }
@@ -130,15 +129,15 @@ StepGroup ComplexSystemSteps::ForUnknown(const ComplexSystem& s, int i, const Co
   const float re = s.C[i];
   const float im = s.D[i];
   const std::string x = "X_{" + Index(i) + "}";
-  const std::string modulus = StepPicture(kValuePicture, s.SolMod[i]);
+  const std::string modulus = StepPicture(picture::kScientific, s.SolMod[i]);
   g.Add(t::kModulus, "|" + x + "| = \\sqrt{(\\operatorname{Re} " + x + ")^{2} + (\\operatorname{Im} " +
                          x + ")^{2}}",
         "\\sqrt{" + Operand(StepValue(re)) + "^{2} + " + Operand(StepValue(im)) + "^{2}}", modulus);
-  const std::string parts = StepPicture(kValuePicture, re) + (im < 0 ? " - j\\," : " + j\\,") +
-                            StepPicture(kValuePicture, std::fabs(im));
+  const std::string parts = StepPicture(picture::kScientific, re) + (im < 0 ? " - j\\," : " + j\\,") +
+                            StepPicture(picture::kScientific, std::fabs(im));
   if (re == 0) {
     g.Note(t::kImaginaryAxis);
-    g.Add(t::kResult, x, (im < 0 ? "-j\\," : "j\\,") + StepPicture(kValuePicture, std::fabs(im)),
+    g.Add(t::kResult, x, (im < 0 ? "-j\\," : "j\\,") + StepPicture(picture::kScientific, std::fabs(im)),
           modulus + (im < 0 ? " e^{-j 90^{\\circ}}" : " e^{j 90^{\\circ}}"));
     return g;
   }
@@ -148,7 +147,7 @@ StepGroup ComplexSystemSteps::ForUnknown(const ComplexSystem& s, int i, const Co
         "\\frac{\\operatorname{arctg}\\left|" + Operand(StepValue(im)) + " / " +
             Operand(StepValue(re)) + "\\right|}{" + StepValue(k.DEG) + "}",
         ref);
-  std::string angle = StepPicture(kAnglePicture, s.SolArgDeg);
+  std::string angle = StepPicture(picture::kFixed4_3, s.SolArgDeg);
   if (re > 0 && im < 0) {
     // Shown as "e ^-j" and the angle's magnitude.
     if (s.SolArgDeg <= 180) angle = "-" + angle;
@@ -169,6 +168,7 @@ RealSystemSteps::RealSystemSteps(const RealSystemState& typed, bool wanted)
     : wanted_(wanted), small_(typed.R <= kLargestShown) {
   if (!wanted_) return;
   unknowns_.resize(static_cast<std::size_t>(typed.R) + 1);
+  rotated_.resize(static_cast<std::size_t>(typed.R) + 1);
   if (small_) {
     elimination_.push_back({t::kTyped, "(A \\mid b)", "", Matrix(typed)});
   } else {
@@ -229,13 +229,17 @@ void RealSystemSteps::Unknown(const RealSystemState& s, int k) {
   }
   unknowns_[static_cast<std::size_t>(k)].push_back(
       {t::kBackSubstitution, formula, substituted, StepValue(s.At(0, k))});
+  rotated_[static_cast<std::size_t>(k)] = s.At(0, k);
 }
 
 StepGroup RealSystemSteps::ForUnknown(const RealSystemState& s, int i) const {
   StepGroup g{2, "X(" + Index(i) + ")", {}};
   if (i == 1) g.steps = elimination_;
   for (const Step& step : unknowns_[static_cast<std::size_t>(i)]) g.steps.push_back(step);
-  g.Add(t::kResult, "X(" + Index(i) + ")", "", StepPicture(kValuePicture, s.At(0, i)));
+  if (s.At(0, i) != rotated_[static_cast<std::size_t>(i)]) {
+    g.Add(t::kEliminationChosen, "x_{" + Index(i) + "}", "", StepValue(s.At(0, i)));
+  }
+  g.Add(t::kResult, "X(" + Index(i) + ")", "", StepPicture(picture::kScientific, s.At(0, i)));
   return g;
 }
 
@@ -253,6 +257,12 @@ void ComplexSystemSteps::BackSubstitution(StepGroup& g, const ComplexSystem& s, 
     substituted = "\\frac{" + top + "}{" + InParens(s.a(i, i), s.b(i, i)) + "}";
   }
   g.Add(t::kBackSubstitution, formula, substituted, Complex(s.C[i], s.D[i]));
+}
+
+StepGroup RealSystemSteps::ForUnsolvable() const {
+  StepGroup g{2, "X", elimination_};
+  g.Note(t::kRealSingular);
+  return g;
 }
 
 StepGroup ComplexSystemSteps::ForUnsolvable(const ComplexSystem& s) const {

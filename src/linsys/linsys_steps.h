@@ -73,6 +73,8 @@ class RealSystemSteps : public RealSystemRecorder {
 
   // X(i)'s steps, right after its row is shown: the elimination under X(1).
   StepGroup ForUnknown(const RealSystemState& s, int i) const;
+  // The system found singular before the rotations.
+  StepGroup ForUnsolvable() const;
 
  private:
   // The matrix (or the pivot) once every rotation with row `row_` is done.
@@ -83,6 +85,7 @@ class RealSystemSteps : public RealSystemRecorder {
   int row_ = 0;  // the row whose rotations are being told
   std::vector<Step> elimination_;
   std::vector<std::vector<Step>> unknowns_;
+  std::vector<float> rotated_;  // X(k) from the rotations, before any choice
 };
 
 }  // namespace toecalc

@@ -27,6 +27,12 @@ inline constexpr const char* kSingular =
 inline constexpr const char* kRotation = "Вращение строк";
 inline constexpr const char* kNoRotation = "оба элемента равны 0: c = 1, s = 0.";
 inline constexpr const char* kAfterRow = "Матрица после вращений со строкой";
+inline constexpr const char* kRealSingular =
+    "Проверка до вращений (исключение Гаусса на рабочей копии): ведущий элемент - шум "
+    "округления, система не решается с одинарной точностью.";
+inline constexpr const char* kEliminationChosen =
+    "Решение вращениями потеряло цифры уравнения с малыми коэффициентами; показано решение "
+    "исключением Гаусса, которое удовлетворяет уравнениям лучше:";
 
 // Ход решения: the solution
 inline constexpr const char* kTriangular = "Треугольная система:";

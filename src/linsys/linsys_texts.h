@@ -13,6 +13,10 @@ inline constexpr std::string_view kCountNotPositive =
 inline constexpr std::string_view kCountNotWhole =
     "           Н Е К О Р Р Е К Т Н Ы Й  ВВОД ! ЧИСЛО УРАВНЕНИЙ - ЦЕЛОЕ N > 0 !";
 
+// Both operations, in place of the result screen: a system that cannot be
+// solved
+inline constexpr std::string_view kUnsolvable = "РЕШЕНИЕ  Н Е В О З М О Ж Н О! Некорректные исходные данные !";
+
 }  // namespace toecalc::linsys_texts
 
 // Operation 2, the real system.
@@ -124,8 +128,5 @@ inline constexpr std::string_view kLabelWide = "              X(";
 inline constexpr std::string_view kPlusJ = " + j";
 inline constexpr std::string_view kPolarJ = " e^j";
 inline constexpr std::string_view kPolarJSpaced = " e^j ";
-
-// In place of the result screen: a system that cannot be solved
-inline constexpr std::string_view kUnsolvable = "РЕШЕНИЕ  Н Е В О З М О Ж Н О! Некорректные исходные данные !";
 
 }  // namespace toecalc::linsys_texts::complex_system

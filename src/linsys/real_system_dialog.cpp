@@ -4,6 +4,7 @@
 
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 #include "linsys/equation_count.h"
 #include "linsys/linsys_texts.h"
 #include "linsys/real_system.h"
@@ -16,8 +17,6 @@ namespace toecalc {
 namespace {
 
 namespace t = linsys_texts::real_system;
-
-constexpr const char* kResultPicture = "##.#####^^^^";
 
 void AskCount(Console& con, RealSystemState& s) {
   for (;;) {
@@ -74,9 +73,9 @@ void ShowResults(Console& con, const RealSystemState& s, const RealSystemSteps* 
     const float x = s.At(0, i);
     ResultRow row;
     row.Label(t::kLabelX)
-        .Free(RowPart::Label, static_cast<float>(i))
+        .Free(RowPart::kLabel, static_cast<float>(i))
         .Label(t::kCloseResult)
-        .Picture(RowPart::Algebraic, kResultPicture, x);
+        .Picture(RowPart::kAlgebraic, picture::kScientific, x);
     ResultRecord numbers;  // a real result: no imaginary part
     numbers.operation = 2;
     numbers.re = x;
@@ -96,8 +95,12 @@ void RealSystemDialog(Console& con, const Constants&) {
   ReadSystem(con, s);
   RealSystemSteps steps(s, con.StepsWanted());
   if (steps.wanted()) s.Recorder = &steps;
-  TriangulariseByRotations(s, [&] { con.Busy(); });
-  BackSubstitute(s);
+  if (!SolveRealSystem(s, [&] { con.Busy(); })) {
+    con.ClearScreen();
+    con.Line(linsys_texts::kUnsolvable);
+    if (steps.wanted()) con.Steps(steps.ForUnsolvable());
+    FinishRun(con);
+  }
   ShowResults(con, s, steps.wanted() ? &steps : nullptr);
   FinishRun(con);
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 
 namespace toecalc {
 namespace {
@@ -126,7 +125,7 @@ void ArmRestore(int fd, const termios* modes, std::string_view bytes) {
   r.have_modes = modes != nullptr;
   if (modes != nullptr) r.modes = *modes;
   r.length = std::min(bytes.size(), sizeof r.bytes);
-  if (r.length != 0) std::memcpy(r.bytes, bytes.data(), r.length);  // an empty view may hold no pointer
+  std::copy_n(bytes.data(), r.length, r.bytes);  // no bytes may come as a null pointer
   r.armed = 1;
 }
 

@@ -165,16 +165,6 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   if (real) s.JArgDeg = Store(std::nearbyint(Ext(s.JArgDeg)));
 }
 
-BesselResult BesselValue(float n, float Z, float ADeg, const Constants& k) {
-  BesselState s;
-  s.n = n;
-  s.Z = Z;
-  s.A = ADeg;
-  s.AInput = ADeg;
-  ComputeBessel(s, k);
-  return {s.JMod, s.JArgDeg, s.JRe, s.JIm, s.terms};
-}
-
 void SetBesselPoint(BesselState& s, float re, float im, const Constants& k) {
   const BesselArgument arg = BesselArgumentFromRect(re, im, k);
   s.Z = arg.Z;

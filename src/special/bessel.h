@@ -42,14 +42,6 @@ struct BesselState {
   BesselWork work;
 };
 
-struct BesselResult {
-  float JMod = 0;
-  float JArgDeg = 0;
-  float JRe = 0;
-  float JIm = 0;
-  int terms = 0;
-};
-
 // Modulus Z and angle A (degrees, not rounded) of an argument typed in
 // algebraic form.
 struct BesselArgument {
@@ -62,17 +54,14 @@ BesselArgument BesselArgumentFromRect(float re, float im, const Constants& k);
 // typed point re + j im as the argument.
 void SetBesselPoint(BesselState& s, float re, float im, const Constants& k);
 
-// J_n of the argument with modulus Z and angle ADeg degrees (a negative Z
-// with an order that is not whole: the point |Z| at ADeg + 180), within
-// 1E-6 of max(1, |J|) or a fault: "Illegal function call" for Z = 0 with a
-// negative order that is not whole, and an argument beyond what the series
-// can give to its digits; "Overflow" when the value is beyond the single
-// range.
-BesselResult BesselValue(float n, float Z, float ADeg, const Constants& k);
-
-// The same on the state, for the dialog: reads n, Z, A (degrees), AInput
-// and the typed point, fills everything else. An angle of 360 degrees or
-// more is reduced modulo 360 first. JArgDeg is RectToPolar's angle of J.
+// J_n of the argument with modulus Z and angle A degrees (a negative Z with
+// an order that is not whole: the point |Z| at A + 180), within 1E-6 of
+// max(1, |J|) or a fault: "Illegal function call" for Z = 0 with a negative
+// order that is not whole, and an argument beyond what the series can give
+// to its digits; "Overflow" when the value is beyond the single range.
+// Reads n, Z, A, AInput and the typed point, fills everything else. An angle
+// of 360 degrees or more is reduced modulo 360 first. JArgDeg is
+// RectToPolar's angle of J.
 void ComputeBessel(BesselState& s, const Constants& k);
 
 }  // namespace toecalc

@@ -19,15 +19,15 @@ void ShowBesselResult(Console& con, const BesselState& s) {
   ResultRow row;
   if (!plus) con.SpaceLine();
   row.Label(plus ? t::kLabelPlus : t::kLabelMinus)
-      .Free(RowPart::Label, s.n)
+      .Free(RowPart::kLabel, s.n)
       .Label(") = ")
-      .Free(RowPart::Exponential, s.JMod)
-      .Text(RowPart::Exponential, plus ? " e ^j " : " e ^ j ")
-      .Free(RowPart::Exponential, s.JArgDeg)
+      .Free(RowPart::kExponential, s.JMod)
+      .Text(RowPart::kExponential, plus ? " e ^j " : " e ^ j ")
+      .Free(RowPart::kExponential, s.JArgDeg)
       .Layout(plus ? "  = " : " = ")
-      .Free(RowPart::Algebraic, s.JRe)
-      .Text(RowPart::Algebraic, plus ? " + j " : " - j ")
-      .Free(RowPart::Algebraic, plus ? s.JIm : std::fabs(s.JIm));
+      .Free(RowPart::kAlgebraic, s.JRe)
+      .Text(RowPart::kAlgebraic, plus ? " + j " : " - j ")
+      .Free(RowPart::kAlgebraic, plus ? s.JIm : std::fabs(s.JIm));
   PrintAndHand(con, row, ComplexResult(5, s.JRe, s.JIm, s.JMod, s.JArgDeg));
 }
 

@@ -6,6 +6,7 @@
 #include "complex/polar_steps.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 #include "special/special_steps_texts.h"
 
 namespace toecalc {
@@ -13,8 +14,6 @@ namespace toecalc {
 namespace t = special_steps_texts;
 
 namespace {
-
-constexpr std::string_view kE = "##.#####^^^^";
 
 std::string V(long double value) { return Operand(StepValue(value)); }
 std::string Times(long double x, long double y) { return V(x) + " \\cdot " + V(y); }
@@ -77,24 +76,24 @@ void ShOrCh(StepGroup& g, const HyperbolicState& s, bool sh) {
     const std::string a1 = sh ? "\\operatorname{sh} a" : "\\operatorname{ch} a";
     const std::string a2 = sh ? "\\operatorname{ch} a" : "\\operatorname{sh} a";
     g.Add(t::kParts, "\\operatorname{Re} " + f + " X = " + a1 + " \\cos b",
-          Times(first, w.cos_b), StepPicture(kE, re));
+          Times(first, w.cos_b), StepPicture(picture::kScientific, re));
     g.Add("", "\\operatorname{Im} " + f + " X = " + a2 + " \\sin b", Times(second, w.sin_b),
-          StepPicture(kE, im));
+          StepPicture(picture::kScientific, im));
     return;
   }
   const float twice_re = sh ? w.Sh2Re : w.Ch2Re;
   const float twice_im = sh ? w.Sh2Im : w.Ch2Im;
   const std::string letter = sh ? "S" : "C";
   g.Add(t::kParts, "\\operatorname{Re} " + f + " X = \\frac{" + letter + "_{r}}{2}",
-        Frac(StepValue(twice_re), "2"), StepPicture(kE, re));
+        Frac(StepValue(twice_re), "2"), StepPicture(picture::kScientific, re));
   g.Add("", "\\operatorname{Im} " + f + " X = \\frac{" + letter + "_{i}}{2}",
-        Frac(StepValue(twice_im), "2"), StepPicture(kE, im));
+        Frac(StepValue(twice_im), "2"), StepPicture(picture::kScientific, im));
 }
 
 void Th(StepGroup& g, const HyperbolicState& s) {
   const HyperbolicWork& w = s.values.work;
-  const std::string re = StepPicture(kE, s.values.ThRe);
-  const std::string im = StepPicture(kE, s.values.ThIm);
+  const std::string re = StepPicture(picture::kScientific, s.values.ThRe);
+  const std::string im = StepPicture(picture::kScientific, s.values.ThIm);
   if (!w.careful) {
     g.Note(t::kThStored);
     g.Add("", "D = C_{r}^{2} + C_{i}^{2}",
@@ -127,21 +126,22 @@ void Th(StepGroup& g, const HyperbolicState& s) {
 
 StepGroup HyperbolicSteps(const HyperbolicState& s, HyperbolicLine line, const Constants& k) {
   StepGroup g{4, "", {}};
-  PolarShown shown{"", kE, kE, "#####.##"};
+  PolarShown shown{"", picture::kScientific, picture::kScientific, picture::kFixed5_2};
   switch (line) {
-    case HyperbolicLine::Sh:
+    case HyperbolicLine::kSh:
       g.quantity = "Sh(X)";
-      shown = {"\\operatorname{sh} X", kE, kE, "####.##"};
+      shown = {"\\operatorname{sh} X", picture::kScientific, picture::kScientific,
+               picture::kFixed4_2};
       Argument(g, s, k);
       Method(g, s);
       ShOrCh(g, s, true);
       break;
-    case HyperbolicLine::Ch:
+    case HyperbolicLine::kCh:
       g.quantity = "Ch(X)";
       shown.name = "\\operatorname{ch} X";
       ShOrCh(g, s, false);
       break;
-    case HyperbolicLine::Th:
+    case HyperbolicLine::kTh:
       g.quantity = "Th(X)";
       shown.name = "\\operatorname{th} X";
       Th(g, s);
@@ -250,7 +250,7 @@ void BesselValueSteps(StepGroup& g, const BesselState& s) {
 
 StepGroup BesselSteps(const BesselState& s, const Constants& k) {
   ResultRow name;
-  name.Label("J(").Free(RowPart::Label, s.n).Label(")");
+  name.Label("J(").Free(RowPart::kLabel, s.n).Label(")");
   StepGroup g{5, name.Quantity(), {}};
   ArgumentSteps(g, s, k);
   BesselSeries(g, s);

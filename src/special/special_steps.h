@@ -8,7 +8,7 @@
 
 namespace toecalc {
 
-enum class HyperbolicLine { Sh, Ch, Th };
+enum class HyperbolicLine { kSh, kCh, kTh };
 
 // The steps of one line, right after it is shown (s.polar holds its
 // conversion). The sh line's steps begin with the argument and the method.

@@ -288,8 +288,8 @@ def check(transcript, results, steps):
     wanted = [(r, m) for r, m in zip(rows, merged) if r["operation"] in WITH_STEPS]
     groups = read_steps(steps)
     # A system that cannot be solved has its steps under X, and no result.
-    unsolved = [g for g in groups if g[:2] == ("3", "X")]
-    assert len(unsolved) <= 1 and not any(r["operation"] == "3" for r, _ in wanted) or not unsolved
+    unsolved = [g for g in groups if g[1] == "X" and g[0] in ("2", "3")]
+    assert not unsolved or (len(unsolved) == 1 and not wanted), "steps of an unsolved system beside results"
     groups = [g for g in groups if g not in unsolved]
     assert [(g[0], g[1]) for g in groups] == [(r["operation"], r["quantity"]) for r, _ in wanted], (
         [g[:2] for g in groups], [(r["operation"], r["quantity"]) for r, _ in wanted])

@@ -110,11 +110,12 @@ printf '\n1\n3\n1\n3\n4\n2\n2\n45\n\n3\n1\n3E38\n0\n1\n10\n0\n' |
 [ "$(grep -c '^## ' "$work/fault.md")" -eq 1 ] || fail "fault: not the one result shown"
 converts "$work/fault.md" || fail "fault: pandoc: $(cat "$work/pandoc.err")"
 
-# Operation 2 with a singular system stops at the division by the zero
-# pivot, before any result: the file holds the title alone, and converts.
-printf '\n2\n2\n1\n2\n3\n2\n4\n6\n' | "$bin" --steps "$work/singular.md" >/dev/null 2>&1
-[ $? -eq 1 ] || fail "the singular real system did not stop the run"
-[ "$(cat "$work/singular.md")" = "# Ход решения" ] || fail "singular: $(cat "$work/singular.md")"
+# Operation 2 with a singular system: the message and no result; the steps
+# say where the test found it, and convert.
+printf '\n2\n2\n1\n2\n3\n2\n4\n6\n\n' | "$bin" --steps "$work/singular.md" >/dev/null 2>&1 ||
+  fail "the singular real system did not end normally"
+grep -qx '## Операция 2: X' "$work/singular.md" || fail "singular: $(cat "$work/singular.md")"
+converts "$work/singular.md" || fail "singular: pandoc: $(cat "$work/pandoc.err")"
 
 # A file that cannot be created: one line on standard error, status 73,
 # and nothing run.

@@ -8,7 +8,8 @@
 #   window too small for it, Ctrl+C while a line is typed ("*Break*", 130),
 #   a signal during the wait for a key after the Break (128 + n, not 130), a
 #   --results FIFO whose reader has gone (a write error, 74, not SIGPIPE),
-#   a fault stop (operation 2 with N = 1, A = 0, B = 1: "Division by zero",
+#   /dev/tty as the transcript (refused, 64),
+#   a fault stop (operation 2 with N = 1, A = 1E-30, B = 1E30: "Overflow",
 #   status 1, after a key), and a normal end (status 0).
 # Then a window shrunk below 80x30 shows the message and, enlarged again, the
 # screen as it was with the typed text kept.
@@ -106,6 +107,14 @@ shows -F "toecalc: ошибка записи результатов $WORK/fifo: 
   fail "no line names the results file"
 finish 74
 
+# --- The terminal itself as the transcript would write into the screen:
+# refused before the screen is set up.
+start ttyfile 80 30 --transcript /dev/tty
+wait_end
+shows -F "toecalc: файл протокола /dev/tty и экран терминала - один и тот же файл" ||
+  fail "the terminal as the transcript was not refused"
+finish 64
+
 # --- A fault stop: the report, the key, status 1.
 start fault 80 30
 wait_for "$TITLE"
@@ -115,10 +124,10 @@ tmx send-keys -t fault 2 Enter
 wait_for "N ="
 tmx send-keys -t fault 1 Enter
 wait_for "A( 1  1 )=?"
-tmx send-keys -t fault 0 Enter
+tmx send-keys -t fault 1E-30 Enter
 wait_for "B( 1 )=?"
-tmx send-keys -t fault 1 Enter
-wait_for "Division by zero in module QUNDRAL  at address"
+tmx send-keys -t fault 1E30 Enter
+wait_for "Overflow in module QUNDRAL  at address"
 wait_for "Hit any key to return to system"
 sleep 1
 [[ -s $WORK/fault.status ]] && fail "the fault stop did not wait for a key"

@@ -30,8 +30,9 @@ for script in tests/e2e/*_test.sh; do
   case $script in
     # The terminal and the package are native only. Of the stream edges,
     # signals, SIGPIPE and a closed stdout are Node.js's own (the failed
-    # writes are tested below).
-    *terminal*|*install*|*tmux*|*stream_edges*) continue ;;
+    # writes are tested below); so are files met through links, which its
+    # file system layer resolves in its own way.
+    *terminal*|*install*|*tmux*|*stream_edges*|*shared_files*) continue ;;
   esac
   judge "$script" bash "$script" "$web/toecalc-node"
 done

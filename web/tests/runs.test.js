@@ -98,7 +98,7 @@ test('a tap after a fault stop or a Break is the key; a tap after the end starts
   await page.goto(URL_);
   await t.waitIdle(page);
   const title = await t.screenRows(page);
-  for (const e of [{steps: ['', '2', '1', '0', '1'], status: 1}, {steps: [''], brk: true, status: 130}]) {
+  for (const e of [{steps: ['', '2', '1', '1E-30', '1E30'], status: 1}, {steps: [''], brk: true, status: 130}]) {
     await t.type(page, e.steps);
     if (e.brk) await page.tap('#break');
     await page.waitForFunction(() => document.getElementById('screen').textContent
