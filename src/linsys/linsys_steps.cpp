@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "linsys/linsys_steps_texts.h"
+#include "linsys/linsys_texts.h"
 #include "numbers/formats.h"
 
 namespace toecalc {
 
-namespace t = linsys_steps_texts;
+namespace t = linsys_texts::steps;
 
 namespace {
 
@@ -183,7 +183,7 @@ void RealSystemSteps::Rotation(const RealSystemState& s, int k, int m, bool turn
   }
   if (!small_) return;
   const std::string caption =
-      std::string(t::kRotation) + " " + Index(k) + " и " + Index(m) + (turned ? ":" : ": ");
+      std::string(t::kRotation) + " " + Index(k) + t::kAnd + Index(m) + (turned ? ":" : ": ");
   if (!turned) {
     elimination_.push_back({caption + t::kNoRotation, "", "", ""});
     return;
