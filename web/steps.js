@@ -38,40 +38,72 @@ function createSteps(container) {
     return box;
   }
 
-  /** @param {StepGroup} group @returns {HTMLElement} */
-  function section(group) {
-    var box = element('section');
-    box.className = 'step-group';
-    box.appendChild(element('h3', group.heading));
-    /** @type {HTMLElement} */
-    var step = box;
-    group.steps.forEach(function (s) {
-      // A step without a caption goes on the one before it.
-      if (s.caption || step === box) {
-        step = box.appendChild(element('div'));
-        step.className = 'step';
-        if (s.caption) step.appendChild(element('h4', s.caption));
-      }
-      if (s.tex) step.appendChild(formula(s.tex));
+  /** @type {Array<() => void>} */
+  var pending = [];  // what is still to draw, a step at a time
+  var frame = 0;
+  var win = /** @type {Window} */ (doc.defaultView);
+
+  // A result's section at once, its steps one by one: a step without a
+  // caption goes on the one before it.
+  /** @param {StepGroup} group */
+  function queue(group) {
+    /** @type {HTMLElement | null} */
+    var box = null;
+    /** @type {HTMLElement | null} */
+    var step = null;
+    pending.push(function () {
+      box = container.appendChild(element('section'));
+      box.className = 'step-group';
+      box.appendChild(element('h3', group.heading));
     });
-    return box;
+    group.steps.forEach(function (s) {
+      pending.push(function () {
+        if (!box) return;
+        if (s.caption || !step) {
+          step = box.appendChild(element('div'));
+          step.className = 'step';
+          if (s.caption) step.appendChild(element('h4', s.caption));
+        }
+        if (s.tex) step.appendChild(formula(s.tex));
+      });
+    });
   }
 
-  // Printed, the report holds the steps even where the section is folded.
-  var details = container.closest('details');
-  var win = doc.defaultView;
-  var wasOpen = true;
-  if (details && win) {
-    var folded = details;
-    win.addEventListener('beforeprint', function () {
-      wasOpen = folded.open;
-      folded.open = true;
-    });
-    win.addEventListener('afterprint', function () { folded.open = wasOpen; });
+  // A few milliseconds of drawing a frame, so that a run of many results
+  // never holds the page: the program and the keys keep their turns.
+  /** @param {number} ms */
+  function draw(ms) {
+    var start = win.performance.now();
+    for (var next = pending.shift(); next; next = pending.shift()) {
+      next();
+      if (win.performance.now() - start >= ms) break;
+    }
   }
+
+  function drawSome() {
+    frame = 0;
+    draw(8);
+    if (pending.length) frame = win.requestAnimationFrame(drawSome);
+  }
+
+  function drawAll() { draw(Infinity); }
+
+  // Printed, the report holds every step, even where the section is folded.
+  var details = container.closest('details');
+  var wasOpen = true;
+  win.addEventListener('beforeprint', function () {
+    drawAll();
+    if (!details) return;
+    wasOpen = details.open;
+    details.open = true;
+  });
+  win.addEventListener('afterprint', function () { if (details) details.open = wasOpen; });
 
   function clear() {
     while (container.firstChild) container.removeChild(container.firstChild);
+    pending = [];
+    if (frame) win.cancelAnimationFrame(frame);
+    frame = 0;
     shownList = null;
     shown = 0;
   }
@@ -82,9 +114,8 @@ function createSteps(container) {
   function show(list) {
     if (list !== shownList || list.length < shown) clear();
     shownList = list;
-    for (; shown < list.length; ++shown) {
-      container.appendChild(section(/** @type {StepGroup} */ (list[shown])));
-    }
+    for (; shown < list.length; ++shown) queue(/** @type {StepGroup} */ (list[shown]));
+    if (pending.length && !frame) frame = win.requestAnimationFrame(drawSome);
   }
 
   return {show: show, clear: clear};

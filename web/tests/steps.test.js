@@ -52,6 +52,9 @@ test('the panel shows the steps of each operation as MathML, without an error', 
     await play(page, session.steps);
     const want = nativeStepsFile(nativeSteps(session.steps));
     assert.ok(want.formulas > 0, session.name);
+    // The panel draws a few steps a frame.
+    await page.waitForFunction((n) => document.querySelectorAll('#steps math').length >= n,
+                               want.formulas, {timeout: 10000});
     const got = await page.evaluate(() => {
       const panel = document.getElementById('steps');
       const maths = [...panel.querySelectorAll('math')];

@@ -35,8 +35,9 @@ const Z1 = {operation: 6, quantity: 'Z(1)', heading: 'Операция 6: Z(1)',
 ]};
 
 test('a heading per result and per captioned step, a formula per step', () => {
-  const {steps, container} = setUp();
+  const {steps, container, win} = setUp();
   steps.show([F]);
+  win.frame();
   const names = (tag) => container.findAll((e) => e.tagName === tag).map((e) => e.textContent);
   assert.deepEqual(names('H3'), ['Операция 1: F']);
   assert.deepEqual(names('H4'), ['Перевод в показательную форму.', 'Модуль:']);
@@ -46,25 +47,31 @@ test('a heading per result and per captioned step, a formula per step', () => {
 });
 
 test('the list is drawn as it grows, afresh for another run, empty after clear', () => {
-  const {steps, container} = setUp();
+  const {steps, container, win} = setUp();
   const run = [F];
   steps.show(run);
+  assert.equal(container.childNodes.length, 0, 'drawn at the next frame, not in the program\'s turn');
+  win.frame();
   const first = container.childNodes[0];
   run.push(Z1);
   steps.show(run);
+  win.frame();
   assert.equal(container.childNodes.length, 2);
   assert.equal(container.childNodes[0], first, 'what was drawn stays');
   steps.show([Z1]);  // another run from the history
+  win.frame();
   assert.deepEqual(container.childNodes.map((c) => c.childNodes[0].textContent), ['Операция 6: Z(1)']);
   steps.clear();
   assert.equal(container.childNodes.length, 0);
 });
 
-test('printed, a folded section opens, and folds again after', () => {
-  const {details, win} = setUp();
+test('printed, a folded section opens with every step drawn, and folds again after', () => {
+  const {steps, container, details, win} = setUp();
+  steps.show([F, Z1]);
   details.open = false;
   win.dispatch('beforeprint');
   assert.equal(details.open, true);
+  assert.equal(container.childNodes.length, 2);
   win.dispatch('afterprint');
   assert.equal(details.open, false);
 });
