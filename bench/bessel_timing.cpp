@@ -44,7 +44,11 @@ int main(int argc, char** argv) {
     bool overflow = false;
     const double ours = MicrosecondsPerCall(repetitions, [&] {
       try {
-        const toecalc::BesselResult r = toecalc::BesselValue(0, c.Z, c.A, k);
+        toecalc::BesselState r;
+        r.n = 0;
+        r.Z = c.Z;
+        r.A = r.AInput = c.A;
+        toecalc::ComputeBessel(r, k);
         sink = sink + r.JRe;
         terms = r.terms;
       } catch (const toecalc::Fault&) {

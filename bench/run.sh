@@ -5,6 +5,8 @@
 #   bench/run.sh [path/to/toecalc]      (default build/toecalc)
 # 1. operations 2 and 3 with N = 127 in stream mode against Python with
 #    numpy reading the same lines and solving the same system; peak memory;
+#    with BENCH_BEFORE=path/to/an/earlier/toecalc, also against that build
+#    (the cost of a change as a ratio measured in one run);
 # 2. a short stream run (one complex conversion) against /bin/true: start-up;
 # 3. in a pseudo-terminal of 80x30 with TERM=tmux-256color: the bytes of the
 #    first paint, the CPU while waiting for a key, the bytes per typed digit,
@@ -45,6 +47,11 @@ for op in 2 3; do
   "$py" "$here/pair.py" --runs "$runs" toecalc "$work/op$op.in" -- "$bin" \
     ::: numpy "$work/op$op.in" -- "$py" "$here/numpy_solve.py"
   echo "  peak memory: toecalc $(peak_kib "$work/op$op.in" "$bin"), numpy $(peak_kib "$work/op$op.in" "$py" "$here/numpy_solve.py")"
+  if [ -n "${BENCH_BEFORE:-}" ]; then
+    echo "  against the earlier build $BENCH_BEFORE:"
+    "$py" "$here/pair.py" --runs "$runs" toecalc "$work/op$op.in" -- "$bin" \
+      ::: before "$work/op$op.in" -- "$(readlink -f "$BENCH_BEFORE")"
+  fi
 done
 
 echo

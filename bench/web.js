@@ -14,14 +14,22 @@ const [nativeBin, webDir] = process.argv.slice(2);
 const FILE_URL = pathToFileURL(path.join(webDir, 'site', 'index.html')).href;
 const sorted = (xs) => [...xs].sort((a, b) => a - b);
 const median = (xs) => sorted(xs)[Math.floor(xs.length / 2)];
-const fmt = (x) => x.toFixed(1);
+const fmt = (x) => (Math.abs(x) < 1 && x !== 0 ? x.toFixed(3) : x.toFixed(1));
 const spread = (xs, unit) => `min ${fmt(Math.min(...xs))} / median ${fmt(median(xs))} / ` +
                              `max ${fmt(Math.max(...xs))} ${unit}`;
 const report = (what, xs, unit, goal) => console.log(`  ${what}: ${spread(xs, unit)}${goal ? ` (goal ${goal})` : ''}`);
 
-async function pageWith(browser, url, watch) {
+async function pageWith(browser, url, watch, shifts) {
   const context = await browser.newContext({viewport: {width: 1280, height: 800}});
   if (watch) await t.watchLongTasks(context);
+  if (shifts) {
+    await context.addInitScript(() => {
+      window.shifts = [];
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) if (!e.hadRecentInput) window.shifts.push(e.value);
+      }).observe({type: 'layout-shift', buffered: true});
+    });
+  }
   const page = await context.newPage();
   await page.goto(url);
   await t.waitIdle(page);
@@ -32,20 +40,34 @@ async function loads(browser, server) {
   for (const [name, url] of [['file://', FILE_URL], ['http://127.0.0.1', server.url]]) {
     const times = [];
     const bytes = [];
+    const paints = [];
+    const painted = [];
+    const shifts = [];
     for (let i = 0; i < 10; ++i) {
-      const {page, context} = await pageWith(browser, url);
+      const {page, context} = await pageWith(browser, url, false, true);
       const r = await page.evaluate(() => {
         const first = window.toecalcStats.firstDrawMs;
+        const fcp = performance.getEntriesByName('first-contentful-paint')[0].startTime;
         const nav = performance.getEntriesByType('navigation')[0];
-        const before = performance.getEntriesByType('resource').filter((e) => e.responseEnd <= first);
-        return {first, bytes: nav.encodedBodySize + before.reduce((n, e) => n + e.encodedBodySize, 0)};
+        const size = (before) => nav.encodedBodySize + performance.getEntriesByType('resource')
+          .filter((e) => e.responseEnd <= before).reduce((n, e) => n + e.encodedBodySize, 0);
+        return {first, fcp, bytes: size(first), painted: size(fcp),
+                shift: window.shifts.reduce((a, b) => a + b, 0)};
       });
       times.push(r.first);
       bytes.push(r.bytes);
+      paints.push(r.fcp);
+      painted.push(r.painted);
+      shifts.push(r.shift);
       await context.close();
     }
-    report(`navigation to title drawn (${name}, 10 loads)`, times, 'ms', '<= 300');
-    if (name.startsWith('http')) report('bytes loaded before the title (http, 10 loads)', bytes, 'bytes');
+    report(`navigation to the first paint, the title screen from the HTML (${name}, 10 loads)`, paints, 'ms');
+    report(`navigation to title drawn by the program (${name}, 10 loads)`, times, 'ms', '<= 300');
+    report(`layout shift to the program's title (${name}, 10 loads)`, shifts, '', '<= 0.05');
+    if (name.startsWith('http')) {
+      report('bytes loaded before the first paint (http, 10 loads)', painted, 'bytes');
+      report('bytes loaded before the program\'s title (http, 10 loads)', bytes, 'bytes');
+    }
   }
 }
 

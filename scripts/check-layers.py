@@ -97,8 +97,9 @@ def layers_breaks(layers: dict, source: str) -> list:
         for used in sorted(layer.folders | {h.split("/")[0] for h in layer.headers}):
             if used not in layers:
                 breaks.append(f"{source}: [{layer.name}] uses {used}/, which it does not name")
-        if layer.beside and layer.beside not in layers:
-            breaks.append(f"{source}: [{layer.name}] is beside {layer.beside}, which it does not name")
+        if layer.beside and layers.get(layer.beside, layer).beside is not None:
+            breaks.append(f"{source}: [{layer.name}] is beside {layer.beside},"
+                          " which is no folder with a row of its own")
     graph = {l.name: l.folders | {h.split("/")[0] for h in l.headers} for l in layers.values()}
     breaks += [f"{source}: the uses run in a cycle: {c}" for c in cycles(graph)]
     return breaks
@@ -233,6 +234,8 @@ def readme_breaks(tree: pathlib.Path, layers: dict) -> list:
 def check(tree: pathlib.Path, layers_file: pathlib.Path) -> list:
     layers = read_layers(layers_file)
     breaks = layers_breaks(layers, layers_file.name)
+    if breaks:
+        return breaks  # the tree cannot be judged by broken rules
     folders = sorted(p.name for p in tree.iterdir() if p.is_dir())
     breaks += [f"{f}/: a folder the layers do not name" for f in folders if f not in layers]
     graph = {}

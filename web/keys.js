@@ -13,6 +13,7 @@
  *   breathe(): Promise<void>,
  *   reset(): void,
  *   shown(): void,
+ *   nextPress(): Promise<boolean>,
  * }} Keys
  * @typedef {{running(): boolean, again(): void}} Session
  * @typedef {{keyToScreenMs: number[], idle: boolean}} KeyStats
@@ -21,6 +22,7 @@
 /**
  * @param {{
  *   win: Window, grid: HTMLElement, keys: HTMLTextAreaElement, breakButton: HTMLElement,
+ *   keypad: HTMLElement,
  *   constants: typeof PAGE_CONSTANTS, screen: {idle(): void}, stats: KeyStats,
  *   session: Session,
  * }} parts
@@ -39,7 +41,7 @@ function createKeys(parts) {
   var NAMED_KEYS = {
     Enter: K.enter, Backspace: K.backspace, Delete: K.delete, ArrowLeft: K.left,
     ArrowRight: K.right, Home: K.home, End: K.end, Insert: K.insert,
-    Escape: K.other, ArrowUp: K.other, ArrowDown: K.other, PageUp: K.other, PageDown: K.other,
+    Escape: K.other, ArrowUp: K.other, ArrowDown: K.other,
   };
   var grid = parts.grid;
   var keysEl = parts.keys;
@@ -50,6 +52,8 @@ function createKeys(parts) {
   /** @type {((code: number) => void) | null} */
   var waiter = null;     // the program waiting for a key
   var sliceStart = 0;    // when the page last had its turn
+  /** @type {((broke: boolean) => void) | null} */
+  var presser = null;    // the page waiting for a key of its own (nextPress)
   /** @type {number | null} */
   var keyTime = null;    // when the oldest key not yet shown was pressed
   var waitingAny = false;
@@ -84,9 +88,18 @@ function createKeys(parts) {
       session.again();
       return;
     }
+    if (presser) {
+      var p = presser;
+      presser = null;
+      p(kind === K.break);
+      if (kind !== K.break) return;  // the page's key; a break goes on to the program
+    }
     if (keyTime === null) keyTime = performance.now();
     // Ctrl+C does not wait behind what was typed ahead: it drops it.
     if (kind === K.break) clear();
+    // Typing ends a selection, so that a later Ctrl+C breaks instead of
+    // copying text selected long before.
+    else dropSelection();
     queue.push(kind * KEY_BASE + (ch || 0));
     if (waiter) {
       var w = waiter;
@@ -129,6 +142,11 @@ function createKeys(parts) {
         (e.code === 'KeyC' || e.key === 'c' || e.key === 'C');
   }
 
+  function dropSelection() {
+    var sel = win.getSelection();
+    if (sel && !sel.isCollapsed) sel.removeAllRanges();
+  }
+
   function selectedText() {
     var sel = win.getSelection();
     return sel ? sel.toString() : '';
@@ -153,15 +171,49 @@ function createKeys(parts) {
     return false;
   }
 
+  // Keys the program has no use for scroll the page, as they would anywhere
+  // (at a large zoom the results lie below the screen).
+  /** @param {KeyboardEvent} e @returns {boolean} whether the key scrolled */
+  function scrolled(e) {
+    var root = doc.scrollingElement || doc.documentElement;
+    var page = (win.visualViewport ? win.visualViewport.height : win.innerHeight) * 0.9;
+    var plain = !e.ctrlKey && !e.metaKey && !e.altKey && !e.shiftKey;
+    var control = e.ctrlKey && !e.metaKey && !e.altKey;
+    var top = null;
+    if (plain && e.key === 'PageDown') top = root.scrollTop + page;
+    else if (plain && e.key === 'PageUp') top = root.scrollTop - page;
+    else if (control && e.key === 'Home') top = 0;
+    else if (control && e.key === 'End') top = root.scrollHeight;
+    if (top === null) return false;
+    e.preventDefault();
+    win.scrollTo({top: top, behavior: 'auto'});
+    return true;
+  }
+
+  // With no run going only Enter or a printable key (or a tap, or a paste)
+  // starts a new one: a navigation key, a modifier or Ctrl+C is the
+  // browser's, and leaves the results of the run before where they are.
+  /** @param {KeyboardEvent} e */
+  function startsRun(e) {
+    if (e.ctrlKey || e.metaKey || e.altKey) return false;
+    return e.key === 'Enter' || Array.from(e.key).length === 1;
+  }
+
   doc.addEventListener('keydown', function (e) {
     if (e.isComposing || e.keyCode === 229) return;
+    if (e.key === 'Tab' || keptByControl(e) || scrolled(e)) return;
+    if (!session.running()) {
+      if (!startsRun(e)) return;
+      e.preventDefault();
+      session.again();
+      return;
+    }
     if (isBreak(e)) {
       if (selectedText()) return;  // Ctrl+C copies a selection
       e.preventDefault();
       send(K.break);
       return;
     }
-    if (e.key === 'Tab' || keptByControl(e)) return;
     if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own keys
     if (Object.prototype.hasOwnProperty.call(NAMED_KEYS, e.key)) {
       e.preventDefault();
@@ -170,7 +222,9 @@ function createKeys(parts) {
     }
     if (Array.from(e.key).length === 1) {
       e.preventDefault();
-      typeText(e.key);
+      // The numpad's decimal key is the decimal point, whatever the layout
+      // (a Russian one gives ","), as the program reads numbers.
+      typeText(e.code === 'NumpadDecimal' ? '.' : e.key);
     }
   });
 
@@ -220,7 +274,7 @@ function createKeys(parts) {
   grid.addEventListener('click', function () {
     if (selectedText()) return;
     focusScreen();
-    if (waitingAny || !session.running()) send(K.other);
+    if (waitingAny || presser || !session.running()) send(K.other);
   });
 
   var breakButton = parts.breakButton;
@@ -229,6 +283,39 @@ function createKeys(parts) {
     if (session.running()) send(K.break);
     if (e.detail > 0) focusScreen();  // not when worked from the keyboard
   });
+
+  // The keypad of touch screens: the keys a number needs, so that the
+  // system keyboard need not cover the screen; its own key opens that
+  // keyboard. While the keypad is there, the input element asks for no
+  // keyboard of the system's (inputmode none) until that key is tapped.
+  var keypad = parts.keypad;
+  var coarse = win.matchMedia ? win.matchMedia('(pointer: coarse)') : null;
+  function keypadMode() {
+    var on = !!(coarse && coarse.matches);
+    keysEl.setAttribute('inputmode', on ? 'none' : 'text');
+  }
+  keypadMode();
+  if (coarse && coarse.addEventListener) coarse.addEventListener('change', keypadMode);
+  keypad.addEventListener('pointerdown', function (e) { e.preventDefault(); });  // the focus stays
+  keypad.addEventListener('click', function (e) {
+    var button = /** @type {Element} */ (e.target).closest('button[data-key]');
+    if (!button) return;
+    var key = button.getAttribute('data-key');
+    if (key === 'keyboard') {
+      switching = true;
+      keysEl.blur();
+      keysEl.setAttribute('inputmode', 'text');
+      focusScreen();
+      switching = false;
+      return;
+    }
+    if (key === 'enter') send(K.enter);
+    else if (key === 'backspace') send(K.backspace);
+    else typeText(/** @type {string} */ (key));
+    if (win.document.activeElement !== keysEl) focusScreen();
+  });
+  var switching = false;  // the keypad's keyboard key at work
+  keysEl.addEventListener('blur', function () { if (!switching) keypadMode(); });
 
   /** @type {Keys} */
   var keys = {
@@ -276,8 +363,15 @@ function createKeys(parts) {
         });
       });
     },
+    // The next key pressed, taken by the page itself while the program
+    // waits for it (for libsodium): true for Ctrl+C, which the program then
+    // gets too.
+    nextPress: function () {
+      return new Promise(function (resolve) { presser = resolve; });
+    },
     // A run ended or begins: nothing typed carries over.
     reset: function () {
+      presser = null;
       clear();
       waiter = null;
       waitingAny = false;

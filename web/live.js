@@ -9,6 +9,27 @@
  * @typedef {{update(rows: string[], cursorRow: number): void, typed(line: string): void}} Live
  */
 
+// The screen's texts keep Latin letters that look like Cyrillic ones inside
+// Russian words ("Опеpации", "KОД"); a Russian voice would spell them. In a
+// word with a Cyrillic letter they are told as the Cyrillic letters they
+// stand for; a word of Latin letters alone (Re, Im, X) stays as it is.
+var LOOK_ALIKES = {
+  A: 'А', B: 'В', C: 'С', E: 'Е', H: 'Н', K: 'К', M: 'М', O: 'О', P: 'Р', T: 'Т', X: 'Х', Y: 'У',
+  a: 'а', c: 'с', e: 'е', o: 'о', p: 'р', x: 'х', y: 'у',
+};
+
+/** @param {string} text */
+function speakable(text) {
+  'use strict';
+  return text.replace(/[A-Za-z\u0400-\u04FF]+/g, function (word) {
+    if (!/[\u0400-\u04FF]/.test(word)) return word;
+    return word.replace(/[A-Za-z]/g, function (c) {
+      return Object.prototype.hasOwnProperty.call(LOOK_ALIKES, c)
+        ? LOOK_ALIKES[/** @type {keyof typeof LOOK_ALIKES} */ (c)] : c;
+    });
+  });
+}
+
 /**
  * @param {{log: HTMLElement, rows: number}} parts
  * @returns {Live}
@@ -48,7 +69,7 @@ function createLive(parts) {
   function announce(lines) {
     if (!lines.length) return;
     var node = /** @type {Document} */ (log.ownerDocument).createElement('div');
-    node.textContent = lines.slice(-MAX_LINES).join('\n');
+    node.textContent = lines.slice(-MAX_LINES).map(speakable).join('\n');
     log.appendChild(node);
     while (log.childNodes.length > KEEP_NODES) log.removeChild(/** @type {Node} */ (log.firstChild));
   }

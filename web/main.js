@@ -39,7 +39,10 @@ function startPage(win) {
   var keysEl = /** @type {HTMLTextAreaElement} */ (byId('keys'));
   var screen = createScreen({win: win, app: byId('app'), grid: byId('grid'), screen: byId('screen'),
                              cursor: byId('cursor'), keys: keysEl, below: byId('below'),
-                             constants: constants});
+                             constants: constants,
+                             metrics: createCellMetrics({doc: doc, font: function () {
+                               return win.getComputedStyle(byId('grid')).fontFamily;
+                             }})});
   var live = createLive({log: byId('live'), rows: constants.rows});
   screen.onIdle(live.update);
 
@@ -48,6 +51,7 @@ function startPage(win) {
   /** @type {Runs} */
   var runs;
   var keys = createKeys({win: win, grid: byId('grid'), keys: keysEl, breakButton: byId('break'),
+                         keypad: byId('keypad'),
                          constants: constants, screen: screen, stats: stats,
                          session: {running: function () { return program.running(); },
                                    again: function () { program.again(); }}});
@@ -77,10 +81,20 @@ function startPage(win) {
   program = createProgram({win: win, status: byId('status'), texts: PAGE_TEXTS.status,
                            screen: screen, keys: keys, live: live,
                            runs: function () { return runs; }, results: results, stats: stats,
-                           createModule: createToecalc,
+                           createModule: function (settings) { return createToecalc(settings); },
                            config: function () { return config; }, sodiumUrl: 'sodium.js'});
-  runs = createRuns({win: win, createProgram: program.create, results: results, steps: steps,
-                     download: download, fileName: PAGE_TEXTS.files.transcript});
+  // The tab's session storage, where there is one (a page from disk may
+  // have none, or refuse it).
+  var store = {
+    get: function () {
+      try { return win.sessionStorage.getItem('toecalc-runs'); } catch (e) { return null; }
+    },
+    set: function (/** @type {string} */ text) {
+      try { win.sessionStorage.setItem('toecalc-runs', text); } catch (e) { /* not kept */ }
+    },
+  };
+  runs = createRuns({win: win, createProgram: program.replay, results: results, steps: steps,
+                     download: download, fileName: PAGE_TEXTS.files.transcript, store: store});
 
   // Clicked, the screen has the keys again; worked from the keyboard, the
   // focus stays on the button.
@@ -92,7 +106,8 @@ function startPage(win) {
   win.toecalc = {screen: screen, live: live, keys: keys, results: results, runs: runs,
                  program: program};
   win.toecalcTranscript = runs.transcript;
-  createOffline({win: win, manifest: 'manifest.webmanifest', worker: 'sw.js'}).start();
+  createOffline({win: win, manifest: 'manifest.webmanifest', worker: 'sw.js',
+                 later: ['sodium.js']}).start();
 
   // Served over HTTP(S), the host's toecalc.conf beside the page sets the
   // access code; from a file, or without one, the built-in one holds.
@@ -103,11 +118,25 @@ function startPage(win) {
       .catch(function () { return config; });
   }
 
+  // The title screen the HTML brought is fitted and shown now; the
+  // program, most of the page's bytes, follows.
   screen.fit();
-  readConfig().then(function (text) {
-    config = text;
+  /** @returns {Promise<void>} */
+  function loadProgram() {
+    return new Promise(function (resolve, reject) {
+      var script = doc.createElement('script');
+      script.src = 'toecalc.js';
+      script.onload = function () { resolve(); };
+      script.onerror = function () { reject(new Error('toecalc.js')); };
+      doc.head.appendChild(script);
+    });
+  }
+  Promise.all([loadProgram(), readConfig()]).then(function (got) {
+    config = got[1];
     screen.fit();
     program.start();
+  }, function () {
+    byId('status').textContent = PAGE_TEXTS.status.internalError;
   });
 }
 

@@ -37,10 +37,22 @@ function withTexts(html) {
   });
 }
 
+// The title screen as the program draws it (its stream transcript ends
+// with the screen it waited on), in the HTML itself: the page shows it
+// before any script has run or the program has arrived.
+const {spawnSync} = require('child_process');
+const titleRun = spawnSync(process.execPath, [path.join(site, 'toecalc.js')], {input: '', encoding: 'utf8'});
+const titleRows = titleRun.stdout.split('\f\n')[0].split('\n').slice(0, 30);
+if (!titleRows.some((r) => r.trim())) throw new Error('no title screen from the program: ' + titleRun.stderr);
+while (titleRows.length < 30) titleRows.push('');
+const htmlEscape = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+const titleHtml = titleRows.map((r) => '<div>' + htmlEscape(r.padEnd(80)) + '</div>').join('');
+
 // main.js puts the page together once the document is there; the others
-// only define their parts, in any order.
-const scripts = ['builtin_config.js', 'constants.js', 'toecalc.js',
-                 ...names.filter((n) => n.endsWith('.js'))];
+// only define their parts, in any order. All are deferred: they run once
+// the HTML is read, and the program (toecalc.js, most of the page's bytes)
+// is loaded by main.js after the first screen is up.
+const scripts = ['builtin_config.js', 'constants.js', ...names.filter((n) => n.endsWith('.js'))];
 const styles = names.filter((n) => n.endsWith('.css'));
 const indent = (lines) => lines.join('\n');
 pageFiles.forEach((file, i) => {
@@ -51,7 +63,8 @@ pageFiles.forEach((file, i) => {
   const html = withTexts(fs.readFileSync(file, 'utf8'));
   const filled = html
     .replace('<!--PAGE_STYLES-->', () => indent(styles.map((s) => `<link rel="stylesheet" href="${s}">`)))
-    .replace('<!--PAGE_SCRIPTS-->', () => indent(scripts.map((s) => `<script src="${s}"></script>`)));
+    .replace('<!--PAGE_SCRIPTS-->', () => indent(scripts.map((s) => `<script defer src="${s}"></script>`)))
+    .replace('<!--TITLE_SCREEN-->', () => titleHtml);
   if (filled === html) throw new Error('index.html has no <!--PAGE_SCRIPTS--> or <!--PAGE_STYLES-->');
   write('index.html', filled);
 });

@@ -14,6 +14,7 @@
  *   again(): void,
  *   start(): void,
  *   create(options: Record<string, unknown>): unknown,
+ *   replay(options: Record<string, unknown>): unknown,
  * }} Program
  */
 
@@ -53,7 +54,7 @@ function createProgram(parts) {
     ended: function (/** @type {number} */ status) { ended(status); },
     typed: function (/** @type {number} */ kind, /** @type {Uint32Array} */ codes) {
       var text = String.fromCodePoint.apply(null, Array.from(codes));
-      parts.runs().typed(text);
+      parts.runs().typed(text, kind === 1);
       if (kind === 0) parts.live.typed(text);
     },
     // One result record of the run, as JSON text, for the results panel.
@@ -75,25 +76,53 @@ function createProgram(parts) {
   var wasmCache = {};
 
   // libsodium's file is loaded when the program first needs it (the access
-  // code of operation 7); without it the code is refused as natively.
+  // code of operation 7). Where it cannot be had (no network, and not kept
+  // by the service worker), the page says so, and the next key tries
+  // again; Ctrl+C gives up, and the program gets the break.
   /** @type {Promise<unknown> | null} */
   var sodium = null;
+  function tryLoad() {
+    return new Promise(function (resolve) {
+      var doc = win.document;
+      var script = doc.createElement('script');
+      script.src = parts.sodiumUrl;
+      script.onload = function () {
+        var lib = win.libsodium;
+        if (!lib) { resolve(null); return; }
+        lib.ready.then(function () { resolve(lib); }, function () { resolve(null); });
+      };
+      script.onerror = function () {
+        script.remove();
+        resolve(null);
+      };
+      doc.head.appendChild(script);
+    });
+  }
+  /** @returns {Promise<unknown>} */
   function loadSodium() {
-    if (!sodium) {
-      sodium = new Promise(function (resolve) {
-        var doc = win.document;
-        var script = doc.createElement('script');
-        script.src = parts.sodiumUrl;
-        script.onload = function () {
-          var lib = win.libsodium;
-          if (!lib) { resolve(null); return; }
-          lib.ready.then(function () { resolve(lib); }, function () { resolve(null); });
-        };
-        script.onerror = function () { resolve(null); };
-        doc.head.appendChild(script);
+    if (sodium) return sodium;
+    return tryLoad().then(function (lib) {
+      if (lib) {
+        sodium = Promise.resolve(lib);
+        return lib;
+      }
+      statusEl.textContent = texts.sodiumOffline;
+      screen.idle();
+      stats.idle = true;
+      return keys.nextPress().then(function (broke) {
+        stats.idle = false;
+        statusEl.textContent = '';
+        return broke ? null : loadSodium();
       });
-    }
-    return sodium;
+    });
+  }
+
+  // For a replay: libsodium if it can be had now, never a wait for a key.
+  function quietSodium() {
+    return sodium || tryLoad().then(function (lib) {
+      if (lib) sodium = Promise.resolve(lib);
+      return lib;
+    });
   }
 
   // A program module with the page's settings and `options`.
@@ -151,5 +180,10 @@ function createProgram(parts) {
     again: function () { if (stats.runs > 0) start(); },
     start: start,
     create: create,
+    // A run once more, in stream mode, for its transcript.
+    replay: function (options) {
+      var o = Object.assign({toecalcLoadSodium: quietSodium}, options);
+      return create(o);
+    },
   };
 }

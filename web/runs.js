@@ -3,7 +3,10 @@
 // read), its results, its worked steps, and how much of it was saved.
 // «Сохранить протокол» saves all runs in order, each as the transcript
 // stream mode writes for its lines; leaving the page with typed lines not
-// saved asks first.
+// saved asks first. The runs are kept in the tab's session storage too, so
+// that a reload loses none: a run's lines, or, for a run with keys read
+// without echo (an access code, which never goes to storage), its
+// transcript.
 
 /**
  * @typedef {{
@@ -11,12 +14,20 @@
  *   results: Object[] | null,
  *   steps: Object[],
  *   saved: number,
+ *   count: number,
+ *   secret: boolean,
+ *   fixed: string | null,
+ *   fixedAt: number,
  * }} Run
+ *   count: lines typed (a restored run keeps the count, not always the lines);
+ *   secret: some line was read without echo; fixed: the run's transcript as
+ *   made when fixedAt lines were typed (what a restored secret run has).
+ * @typedef {{get(): string | null, set(text: string): void}} Store
  * @typedef {(options: Record<string, unknown>) => unknown} ModuleFactory
  * @typedef {{
  *   begin(): void,
  *   ended(): void,
- *   typed(text: string): void,
+ *   typed(text: string, secret?: boolean): void,
  *   step(step: Object): void,
  *   all(): Run[],
  *   unsaved(): boolean,
@@ -33,13 +44,56 @@
  *   steps: {clear(): void, show(steps: Object[]): void},
  *   download(blob: Blob, name: string): void,
  *   fileName: string,
+ *   store: Store,
  * }} parts
  * @returns {Runs}
  */
 function createRuns(parts) {
   'use strict';
   /** @type {Run[]} */
-  var runs = [];
+  var runs = restore();
+  var KEEP_MS = 300;   // how long after a change the runs are stored
+  var keeping = 0;
+
+  /** @returns {Run[]} */
+  function restore() {
+    var text = parts.store.get();
+    if (!text) return [];
+    try {
+      return JSON.parse(text).map(function (/** @type {Run} */ r) {
+        return {lines: r.lines || [], results: r.results || null, steps: r.steps || [],
+                saved: r.saved || 0, count: r.count || 0, secret: !!r.secret,
+                fixed: r.fixed || null, fixedAt: r.count || 0};
+      });
+    } catch (e) {
+      return [];
+    }
+  }
+
+  // Stored a while after the last change: a secret run as its transcript
+  // (made again when lines came since), every other run as its lines.
+  function keepSoon() {
+    if (keeping) parts.win.clearTimeout(keeping);
+    keeping = parts.win.setTimeout(keep, KEEP_MS);
+  }
+  function keep() {
+    keeping = 0;
+    var stale = runs.filter(function (r) { return r.secret && r.fixedAt !== r.count; });
+    stale.reduce(function (p, run) {
+      var at = run.count;
+      return p.then(function () { return transcript(run); }).then(function (b) { return b.text(); })
+        .then(function (text) {
+          if (run.count !== at) return;
+          run.fixed = text;
+          run.fixedAt = at;
+        });
+    }, Promise.resolve()).then(function () {
+      parts.store.set(JSON.stringify(runs.map(function (r) {
+        return {lines: r.secret ? [] : r.lines, results: r.results, steps: r.steps, saved: r.saved,
+                count: r.count, secret: r.secret, fixed: r.secret ? r.fixed : null};
+      })));
+    });
+  }
 
   function current() { return runs[runs.length - 1]; }
 
@@ -53,6 +107,8 @@ function createRuns(parts) {
   // itself runs them once more, in stream mode, inside the page.
   /** @param {Run} run @returns {Promise<Blob>} */
   function transcript(run) {
+    // A restored secret run has its transcript and not its lines.
+    if (run.fixed !== null && run.lines.length < run.count) return Promise.resolve(new Blob([run.fixed]));
     var input = new TextEncoder().encode(run.lines.join(''));
     /** @type {BlobPart[]} */
     var chunks = [];
@@ -71,14 +127,14 @@ function createRuns(parts) {
 
   // The runs worth saving: those with typed lines, or the only one there is.
   function toSave() {
-    var typed = runs.filter(function (r) { return r.lines.length > 0; });
+    var typed = runs.filter(function (r) { return r.count > 0; });
     return typed.length ? typed : runs.slice(-1);
   }
 
   // One after another, not at once: each is a program of its own.
   function transcriptOfAll() {
     var list = toSave();
-    var counts = list.map(function (r) { return r.lines.length; });
+    var counts = list.map(function (r) { return r.count; });
     /** @type {Blob[]} */
     var parts_ = [];
     return list.reduce(function (p, run) {
@@ -89,7 +145,7 @@ function createRuns(parts) {
   }
 
   function unsaved() {
-    return runs.some(function (r) { return r.lines.length > r.saved; });
+    return runs.some(function (r) { return r.count > r.saved; });
   }
 
   parts.win.addEventListener('beforeunload', function (e) {
@@ -103,6 +159,7 @@ function createRuns(parts) {
     return transcriptOfAll().then(function (all) {
       parts.download(all.blob, parts.fileName);
       all.list.forEach(function (r, i) { r.saved = Math.max(r.saved, all.counts[i]); });
+      keepSoon();
     });
   }
 
@@ -110,18 +167,31 @@ function createRuns(parts) {
     // A new run begins (the one before has ended).
     begin: function () {
       keepResults(current());
-      runs.push({lines: [], results: null, steps: [], saved: 0});
+      runs.push({lines: [], results: null, steps: [], saved: 0, count: 0, secret: false, fixed: null,
+                 fixedAt: 0});
       parts.results.startRun();
       parts.steps.clear();
     },
-    ended: function () { keepResults(current()); },
-    // A line the run read, as stream mode would read it.
-    typed: function (text) { current().lines.push(text + '\n'); },
+    ended: function () {
+      keepResults(current());
+      keepSoon();
+    },
+    // A line the run read, as stream mode would read it; secret: read
+    // without echo.
+    typed: function (text, secret) {
+      var run = current();
+      run.lines.push(text + '\n');
+      run.count = run.lines.length;
+      if (secret) run.secret = true;
+      keepResults(run);
+      keepSoon();
+    },
     // A worked step of the current run, kept with it and shown.
     step: function (step) {
       var run = current();
       run.steps.push(step);
       parts.steps.show(run.steps);
+      keepSoon();
     },
     all: function () { return runs.slice(); },
     unsaved: unsaved,

@@ -3,8 +3,9 @@
 // network loads the page. The network comes first when there is one, so a
 // new build, and a host's new toecalc.conf, are what a visit gets; the
 // cache of an older build goes once this one is active. FILES are fetched
-// when the worker is installed; what else the page loads (libsodium, when
-// operation 7 first needs it) is kept as it comes.
+// when the worker is installed; libsodium, which only operation 7 needs,
+// when the page, idle, asks for it (and as it comes, if operation 7 is
+// first).
 'use strict';
 var VERSION = /*VERSION*/;
 var FILES = /*FILES*/;
@@ -36,4 +37,17 @@ self.addEventListener('fetch', function (e) {
       return c.match(request, {ignoreSearch: true});
     }).then(function (cached) { return cached || Response.error(); });
   }));
+});
+
+// The page, idle, names the files it may need later: each is fetched and
+// kept unless it is kept already.
+self.addEventListener('message', function (e) {
+  var names = e.data && Array.isArray(e.data.keep) ? e.data.keep : [];
+  e.waitUntil(caches.open(CACHE).then(function (c) {
+    return Promise.all(names.map(function (name) {
+      var url = new URL(name, self.location.href);
+      if (url.origin !== self.location.origin) return null;
+      return c.match(url).then(function (hit) { return hit || c.add(url); });
+    }));
+  }).catch(function () {}));
 });

@@ -6,6 +6,7 @@
 #include <wctype.h>
 
 #include "access/visible_char.h"
+#include "console/utf8.h"
 
 namespace toecalc {
 namespace {
@@ -46,31 +47,9 @@ void Wipe(std::u32string& s) {
 
 std::optional<std::u32string> DecodeStrict(std::string_view text) {
   std::u32string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    int extra;
-    char32_t cp;
-    if (b < 0x80) { extra = 0; cp = b; }
-    else if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1F; }
-    else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0F; }
-    else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07; }
-    else { Wipe(out); return std::nullopt; }
-    bool ok = i + static_cast<std::size_t>(extra) < text.size();
-    for (int n = 1; ok && n <= extra; ++n) {
-      const unsigned char c = static_cast<unsigned char>(text[i + n]);
-      ok = (c & 0xC0) == 0x80;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
-    if (!ok || cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      Wipe(out);
-      return std::nullopt;
-    }
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
+  if (FromUtf8Strict(text, out)) return out;
+  Wipe(out);
+  return std::nullopt;
 }
 
 CodeProblem CheckCode(std::string_view code) {

@@ -35,7 +35,7 @@ constexpr std::string_view kClearKey = "access_code";
 constexpr std::string_view kEnvironmentEntry = "TOECALC_ACCESS_CODE=";
 
 AccessSetting InvalidSetting(std::string problem = {}) {
-  AccessSetting setting(AccessSettingKind::Invalid, {});
+  AccessSetting setting(AccessSettingKind::kInvalid, {});
   setting.problem = std::move(problem);
   return setting;
 }
@@ -79,7 +79,7 @@ std::optional<AccessSetting> SettingFromFile(const std::string& path) {
   if (clear_text) return InvalidSetting();
   if (!hash) return std::nullopt;
   if (!IsUsableHash(*hash)) return InvalidSetting();
-  return AccessSetting(AccessSettingKind::Hash, std::move(*hash));
+  return AccessSetting(AccessSettingKind::kHash, std::move(*hash));
 }
 
 std::string HomeDirectory() {
@@ -95,7 +95,7 @@ AccessSetting::~AccessSetting() { Wipe(value); }
 AccessSetting CodeSetting(std::string_view code) {
   if (code.empty()) return {};
   if (CheckCode(code) != CodeProblem::kNone) return InvalidSetting();
-  return AccessSetting(AccessSettingKind::Code, std::string(code));
+  return AccessSetting(AccessSettingKind::kCode, std::string(code));
 }
 
 AccessSetting TakeAccessCodeFromEnvironment(char** envp) {
@@ -143,7 +143,7 @@ std::string ShippedConfigPath() {
 
 AccessSetting ReadAccessSetting(const AccessSetting& from_environment,
                                 const std::string& shipped_config) {
-  if (from_environment.kind != AccessSettingKind::Missing) return from_environment;
+  if (from_environment.kind != AccessSettingKind::kMissing) return from_environment;
   if (auto user = SettingFromFile(UserConfigPath())) return std::move(*user);
   if (auto shipped = SettingFromFile(shipped_config)) return std::move(*shipped);
   return {};

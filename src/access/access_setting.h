@@ -10,14 +10,14 @@
 namespace toecalc {
 
 enum class AccessSettingKind {
-  Missing,  // no value anywhere
-  Invalid,  // a value that cannot be used: the operation is not available
-  Code,     // the code itself, given at run time
-  Hash,     // a crypto_pwhash_str hash of the code
+  kMissing,  // no value anywhere
+  kInvalid,  // a value that cannot be used: the operation is not available
+  kCode,     // the code itself, given at run time
+  kHash,     // a crypto_pwhash_str hash of the code
 };
 
 struct AccessSetting {
-  AccessSettingKind kind = AccessSettingKind::Missing;
+  AccessSettingKind kind = AccessSettingKind::kMissing;
   std::string value;  // the code (UTF-8) or the hash
   // For Invalid from a file, where it is known: the file and the line that
   // broke it ("/home/u/.config/toecalc/config, строка 3: ...").

@@ -14,7 +14,7 @@ namespace toecalc {
 bool AccessCodeMatches(const AccessSetting& setting, const std::u32string& keys) {
   if (keys.size() != kAccessCodeLength) return false;
   switch (setting.kind) {
-    case AccessSettingKind::Code: {
+    case AccessSettingKind::kCode: {
       auto code = DecodeStrict(setting.value);
       const bool ok = code && code->size() == keys.size() &&
                       sodium_memcmp(code->data(), keys.data(),
@@ -22,14 +22,14 @@ bool AccessCodeMatches(const AccessSetting& setting, const std::u32string& keys)
       if (code) Wipe(*code);
       return ok;
     }
-    case AccessSettingKind::Hash: {
+    case AccessSettingKind::kHash: {
       std::string typed = ToUtf8(keys);
       const HashVerdict verdict = VerifyCode(setting.value, typed);
       Wipe(typed);
       // A lock that can never open for want of memory must say so: the
       // Out of memory fault, which nothing typed caused.
       if (verdict == HashVerdict::kNoMemory) {
-        Fault fault = MakeFault(FaultKind::OutOfMemory, std::source_location::current());
+        Fault fault = MakeFault(FaultKind::kOutOfMemory, std::source_location::current());
         fault.input_caused = false;
         throw fault;
       }

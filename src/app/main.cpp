@@ -84,8 +84,9 @@ void PrintHelp() {
       "\n"
       "Код завершения: 0 - нормальное окончание, 1 - аварийный останов,\n"
       "2 - ввод кончился раньше времени, 130 - прерывание (Ctrl+C),\n"
-      "128+N - сигнал N, 64 - неверный аргумент, 73 - нельзя создать ФАЙЛ,\n"
-      "74 - ошибка записи или чтения, 78 - терминал не может показать экран.\n"
+      "128+N - сигнал N, 64 - неверный аргумент или два вывода в один файл,\n"
+      "73 - нельзя создать ФАЙЛ, 74 - ошибка записи или чтения,\n"
+      "78 - терминал не может показать экран.\n"
       "Подробнее: man toecalc\n",
       kUsage);
 }
@@ -130,8 +131,9 @@ int RefusedFiles(const std::string& line) {
 
 // Two outputs into one file would mix, and an output over the standard
 // input would write over the script being read: refused before any file is
-// opened, so that every file stays as it was. In stream mode standard
-// output is one of the outputs. Returns 0 or the status of the refusal.
+// opened, so that every file stays as it was. Standard output is one of the
+// outputs: the transcript in stream mode, the screen at a terminal. Returns
+// 0 or the status of the refusal.
 int RefuseSharedFiles(const RunFiles& files, bool stream_mode) {
   std::vector<NamedFile> outputs;
   if (files.transcript) {
@@ -144,9 +146,9 @@ int RefuseSharedFiles(const RunFiles& files, bool stream_mode) {
   if (files.steps) {
     outputs.push_back({"файл хода решения " + *files.steps, toecalc::IdentityOfPath(*files.steps)});
   }
-  if (stream_mode) {
-    outputs.push_back({"стандартный вывод", toecalc::IdentityOfDescriptor(STDOUT_FILENO)});
-  }
+  // Standard output is the transcript in stream mode, the screen otherwise.
+  outputs.push_back({stream_mode ? "стандартный вывод" : "экран терминала",
+                     toecalc::IdentityOfDescriptor(STDOUT_FILENO)});
   const toecalc::FileIdentity input = toecalc::IdentityOfDescriptor(STDIN_FILENO);
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     const NamedFile& out = outputs[i];
@@ -159,7 +161,7 @@ int RefuseSharedFiles(const RunFiles& files, bool stream_mode) {
     // A socket as both standard input and output is a connection (inetd,
     // socat), not a file written over.
     const bool input_file = input.type == S_IFREG || input.type == S_IFIFO;
-    const bool named = i + 1 < outputs.size() || !stream_mode;
+    const bool named = i + 1 < outputs.size();
     if ((named || input_file) && toecalc::SameFile(out.identity, input)) {
       return RefusedFiles(out.words + " - это стандартный ввод программы, он был бы "
                           "перезаписан; укажите другой файл");
@@ -356,6 +358,10 @@ int main(int argc, char** argv, char** envp) {
     if (const int status = ParseRunFiles(argc, argv, files); status != 0) return status;
     return Run(files, access_code);
   }
+  // The commands besides a run end at once on a signal (a hidden read gives
+  // the terminal its modes back first), and a reader that has gone is a
+  // write error of theirs, not a death by SIGPIPE.
+  const toecalc::EndingSignalCatch signals(toecalc::SignalEnding::kAtOnce);
   if (argc == 2 && arg == "--set-access-code") return toecalc::SetAccessCodeCommand();
   // The short spellings users try first.
   const bool help = arg == "--help" || arg == "-h";

@@ -58,7 +58,7 @@ Outcome RunBody(Console& con, const std::function<void()>& body) {
     return Stop(con, fault);
   } catch (const std::bad_alloc&) {
     // Storage for an array could not be had.
-    return Stop(con, MakeFault(FaultKind::OutOfMemory, std::source_location::current()));
+    return Stop(con, MakeFault(FaultKind::kOutOfMemory, std::source_location::current()));
   } catch (const BreakKey&) {
     con.ReportBreak();
     return {130, {}};

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "circuits/circuit_steps_texts.h"
+#include "circuits/circuits_texts.h"
 #include "complex/polar_steps.h"
+#include "numbers/formats.h"
 #include "console/result_row.h"
 
 namespace toecalc {
 
-namespace t = circuit_steps_texts;
+namespace t = circuits_texts::steps;
 
 namespace {
-
-constexpr std::string_view kShown = "####.###";  // operation 6's parts and modulus
 
 std::string V(long double value) { return Operand(StepValue(value)); }
 std::string Times(long double x, long double y) { return V(x) + " \\cdot " + V(y); }
@@ -103,8 +102,8 @@ StepGroup DeltaStarSteps(const DeltaStarState& s, const Constants& k) {
   const bool delta_side = StarToDelta(s);
   // Named as the result's row names it: Z(1), Z(12).
   ResultRow name;
-  name.Label("Z(").Free(RowPart::Label, s.ResultIndex);
-  if (delta_side) name.Free(RowPart::Label, s.PairIndex);
+  name.Label("Z(").Free(RowPart::kLabel, s.ResultIndex);
+  if (delta_side) name.Free(RowPart::kLabel, s.PairIndex);
   StepGroup g{6, name.Label(")").Quantity(), {}};
   const int n = static_cast<int>(s.ResultIndex) - 1;
   if (n == 0) {
@@ -113,7 +112,7 @@ StepGroup DeltaStarSteps(const DeltaStarState& s, const Constants& k) {
   }
   const PolarState& p = s.Polar;
   if (!delta_side) {
-    ProductOverSum(g, s, kStarRoles[n], kShown, p.RectRe, p.RectIm);
+    ProductOverSum(g, s, kStarRoles[n], picture::kFixed4_3, p.RectRe, p.RectIm);
   } else {
     const Roles& r = kDeltaRoles[n];
     ProductOverSum(g, s, r, "", s.Admittance.Re, s.Admittance.Im);
@@ -123,12 +122,14 @@ StepGroup DeltaStarSteps(const DeltaStarState& s, const Constants& k) {
           "D = (\\operatorname{Re} " + y + ")^{2} + (\\operatorname{Im} " + y + ")^{2}",
           V(s.Admittance.Re) + "^{2} + " + V(s.Admittance.Im) + "^{2}", StepValue(s.D));
     g.Add("", "\\operatorname{Re} " + z + " = \\frac{\\operatorname{Re} " + y + "}{D}",
-          Frac(StepValue(s.Admittance.Re), StepValue(s.D)), StepPicture(kShown, p.RectRe));
+          Frac(StepValue(s.Admittance.Re), StepValue(s.D)),
+          StepPicture(picture::kFixed4_3, p.RectRe));
     g.Add("", "\\operatorname{Im} " + z + " = -\\frac{\\operatorname{Im} " + y + "}{D}",
-          "-" + Frac(V(s.Admittance.Im), StepValue(s.D)), StepPicture(kShown, p.RectIm));
+          "-" + Frac(V(s.Admittance.Im), StepValue(s.D)),
+          StepPicture(picture::kFixed4_3, p.RectIm));
   }
   g.Note(t::kPolar);
-  AddRectToPolar(g, p, k, {"Z", kShown, kShown, "####.##"});
+  AddRectToPolar(g, p, k, {"Z", picture::kFixed4_3, picture::kFixed4_3, picture::kFixed4_2});
   return g;
 }
 
@@ -192,7 +193,7 @@ StepGroup EquivalentEmfSteps(const EquivalentBranchState& s, const Constants& k)
         Frac(Times(s.SumEYIm, s.SumG) + " - " + Times(s.SumEYRe, s.SumB), d),
         StepValue(s.EqEmfIm));
   g.Note(t::kPolar);
-  AddRectToPolar(g, s.Polar, k, {"E_{\\text{э}}", "", "####.###", "####.##"});
+  AddRectToPolar(g, s.Polar, k, {"E_{\\text{э}}", "", picture::kFixed4_3, picture::kFixed4_2});
   return g;
 }
 
@@ -200,9 +201,9 @@ StepGroup EquivalentImpedanceSteps(const EquivalentBranchState& s) {
   StepGroup g{7, "Zэ", {}};
   const std::string d = StepValue(s.EqDen);
   g.Add(t::kEquivalentImpedance, "R_{\\text{э}} = \\frac{G}{D}", Frac(StepValue(s.SumG), d),
-        StepPicture("#####.###", s.EqR));
+        StepPicture(picture::kFixed5_3, s.EqR));
   g.Add("", "X_{\\text{э}} = -\\frac{B}{D}", "-" + Frac(V(s.SumB), d),
-        StepPicture("#####.###", s.EqX));
+        StepPicture(picture::kFixed5_3, s.EqX));
   return g;
 }
 

@@ -1,19 +1,10 @@
 #include "circuits/circuits_operations.h"
 
+#include "circuits/circuits_texts.h"
+
 namespace toecalc {
 
 namespace {
-
-constexpr std::string_view kDeltaStarMenu[] = {
-    "                Преобразования соединений комплексных сопротивлений",
-    "                <треугольник-звезда> и <звезда-треугольник> - КОД = 6",
-};
-
-constexpr std::string_view kEquivalentBranchMenu[] = {
-    "        Преобразование схемы с параллельным соединением N ветвей с",
-    "        источниками синусоидальных эдс и тока и комплексными сопро-",
-    "        тивлениями в одну эквивалентную ветвь               - КОД = 7",
-};
 
 [[noreturn]] void EnterEquivalentBranch(Console& con, const OperationContext& context) {
   EquivalentBranchDialog(con, context.k, context.access_code);
@@ -21,8 +12,9 @@ constexpr std::string_view kEquivalentBranchMenu[] = {
 
 }  // namespace
 
-constinit const Operation kDeltaStarOperation{6, kDeltaStarMenu, EnterDialog<DeltaStarDialog>};
-constinit const Operation kEquivalentBranchOperation{7, kEquivalentBranchMenu,
-                                                     EnterEquivalentBranch};
+constinit const Operation kDeltaStarOperation{6, circuits_texts::delta_star::kMenuLines,
+                                              EnterDialog<DeltaStarDialog>};
+constinit const Operation kEquivalentBranchOperation{
+    7, circuits_texts::equivalent_branch::kMenuLines, EnterEquivalentBranch};
 
 }  // namespace toecalc

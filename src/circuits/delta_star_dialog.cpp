@@ -7,50 +7,17 @@
 #include "circuits/circuit_steps.h"
 #include "circuits/delta_star.h"
 #include "complex/rect_to_polar.h"
+#include "circuits/circuits_texts.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 #include "shell/finish_run.h"
 #include "circuits/circuits_operations.h"
 
 namespace toecalc {
 namespace {
 
-// The six prompts of one connection and form, in input order. Their spacing
-// differs from prompt to prompt on purpose: it is the screen as users know it.
-constexpr std::string_view kDeltaAlgebraic[6] = {
-    "                         Активное R12 = ",
-    "                         Реактивное X12 = ",
-    "                         Активное R23 = ",
-    "                         Реактивное X23 = ",
-    "                         Активное R31 = ",
-    "                         Реактивное X31 = ",
-};
-constexpr std::string_view kDeltaExponential[6] = {
-    "                         Модуль Z12 = ",
-    "                         Аpгумент (в гpад.) A12 =",
-    "                         Модуль Z23 = ",
-    "                         Аpгумент (в гpад.)  A23 = ",
-    "                         Модуль Z31 = ",
-    "                         Аpгумент (в гpад.)  A31 = ",
-};
-constexpr std::string_view kStarAlgebraic[6] = {
-    "                         Активное R1 = ",
-    "                         Реактивное X1 = ",
-    "                         Активное R2 = ",
-    "                         Реактивное X2 = ",
-    "                         Активное R3 = ",
-    "                         Реактивное X3 = ",
-};
-constexpr std::string_view kStarExponential[6] = {
-    "                         Модуль Z1 = ",
-    "                         Аpгумент (в гpад.) A1 = ",
-    "                         Модуль Z2 = ",
-    "                         Аpгумент (в гpад.) A2 = ",
-    "                         Модуль Z3 = ",
-    "                         Аpгумент (в гpад.) ф3 = ",
-};
-
-constexpr std::string_view kCodePrompt = "                                  КОД = ";
+namespace t = circuits_texts::delta_star;
 
 bool StarToDelta(const DeltaStarState& s) { return s.DirectionCode > 1; }
 bool Exponential(const DeltaStarState& s) { return s.FormCode > 1; }
@@ -58,29 +25,29 @@ bool Exponential(const DeltaStarState& s) { return s.FormCode > 1; }
 void ChoiceScreen(Console& con, DeltaStarState& s) {
   con.ClearScreen();
   con.BlankLines(3);
-  con.Line("               ПРЕОБРАЗОВАНИЕ СОЕДИНЕНИЙ КОМПЛЕКСНЫХ СОПРОТИВЛЕНИЙ :");
+  con.Line(t::kTitle);
   con.BlankLines(2);
-  con.Line("                         <тpеугольник> - <звезда> -  КОД 1,");
-  con.Line("                         <звезда> - <тpеугольник>  - КОД 2.");
+  con.Line(t::kDeltaToStarCode);
+  con.Line(t::kStarToDeltaCode);
   con.BlankLines(1);
-  s.DirectionCode = con.InputReal(kCodePrompt);
+  s.DirectionCode = con.InputReal(t::kCodePrompt);
   s.ResultIndex = 0;
   con.BlankLines(2);
 }
 
 void FormChoice(Console& con, DeltaStarState& s) {
   if (StarToDelta(s)) {
-    con.Line("           Введите сопpотивления лучей звезды. Если их комплексы даны");
-    con.Line("           в АЛГЕБРАИЧЕСКОЙ фоpме, введите  КОД = 1,");
-    con.Line("           в ПОКАЗАТЕЛЬНОЙ - КОД = 2.");
-    s.FormCode = con.InputReal(kCodePrompt);
+    con.Line(t::kStarForm1);
+    con.Line(t::kStarForm2);
+    con.Line(t::kStarForm3);
+    s.FormCode = con.InputReal(t::kCodePrompt);
   } else {
     // The second text does not fit on the row of the first one, so the
     // line-fitting rule starts it on the next row.
-    con.PrintText("          Если сопpотивления тpеугольника заданы в АЛГЕБРАИЧЕСКОЙ", false);
-    con.PrintText("          фоpме, введите  КОД = 1;", true);
-    con.Line("          если в ПОКАЗАТЕЛЬНОЙ - КОД = 2.");
-    s.FormCode = con.InputReal("                               КОД = ");
+    con.PrintText(t::kDeltaForm1, false);
+    con.PrintText(t::kDeltaForm2, true);
+    con.Line(t::kDeltaForm3);
+    s.FormCode = con.InputReal(t::kDeltaFormPrompt);
   }
 }
 
@@ -88,8 +55,8 @@ void DataInput(Console& con, DeltaStarState& s) {
   con.ClearScreen();
   con.MoveCursor(8, 2);
   const std::string_view* prompts =
-      StarToDelta(s) ? (Exponential(s) ? kStarExponential : kStarAlgebraic)
-                     : (Exponential(s) ? kDeltaExponential : kDeltaAlgebraic);
+      StarToDelta(s) ? (Exponential(s) ? t::kStarExponential : t::kStarAlgebraic)
+                     : (Exponential(s) ? t::kDeltaExponential : t::kDeltaAlgebraic);
   if (Exponential(s)) {
     float* targets[6] = {&s.ExpMod1, &s.ExpArg1, &s.ExpMod2,
                          &s.ExpArg2, &s.ExpMod3, &s.ExpArg3};
@@ -103,9 +70,9 @@ void DataInput(Console& con, DeltaStarState& s) {
 
 void PolarInputsToRect(DeltaStarState& s, const Constants& k) {
   auto fill = [&k](Slot& slot, float mod, float arg) {
-    // The angle in radians is an intermediate: it is never stored.
-    slot.Re = Store(Cos(Ext(ReduceDegrees(arg)) * k.DEG) * mod);
-    slot.Im = Store(Sin(Ext(ReduceDegrees(arg)) * k.DEG) * mod);
+    const RectParts z = PolarToRect(mod, TypedRadians(arg, k));
+    slot.Re = z.re;
+    slot.Im = z.im;
   };
   fill(s.Imp1, s.ExpMod1, s.ExpArg1);
   fill(s.Imp2, s.ExpMod2, s.ExpArg2);
@@ -146,16 +113,16 @@ void ShowResultLine(Console& con, const DeltaStarState& s, bool delta_side) {
   const PolarState& p = s.Polar;
   const bool negative = p.RectIm < 0;
   ResultRow row;
-  row.Label("        Z(").Free(RowPart::Label, s.ResultIndex);
-  if (delta_side) row.Free(RowPart::Label, s.PairIndex);
+  row.Label(t::kLabel).Free(RowPart::kLabel, s.ResultIndex);
+  if (delta_side) row.Free(RowPart::kLabel, s.PairIndex);
   row.Label(") = ")
-      .Picture(RowPart::Exponential, "####.###", p.PolarMod)
-      .Text(RowPart::Exponential, " e ^j ")
-      .Picture(RowPart::Exponential, "####.##", p.PolarArgDeg)
+      .Picture(RowPart::kExponential, picture::kFixed4_3, p.PolarMod)
+      .Text(RowPart::kExponential, " e ^j ")
+      .Picture(RowPart::kExponential, picture::kFixed4_2, p.PolarArgDeg)
       .Layout(negative ? "   = " : (delta_side ? "  = " : "   =  "))
-      .Picture(RowPart::Algebraic, "####.###", p.RectRe)
-      .Text(RowPart::Algebraic, negative ? " - j " : " + j ")
-      .Picture(RowPart::Algebraic, "####.###", negative ? std::fabs(p.RectIm) : p.RectIm);
+      .Picture(RowPart::kAlgebraic, picture::kFixed4_3, p.RectRe)
+      .Text(RowPart::kAlgebraic, negative ? " - j " : " + j ")
+      .Picture(RowPart::kAlgebraic, picture::kFixed4_3, negative ? std::fabs(p.RectIm) : p.RectIm);
   PrintAndHand(con, row, ComplexResult(6, p.RectRe, p.RectIm, p.PolarMod, p.PolarArgDeg));
 }
 
@@ -192,7 +159,7 @@ void DeltaStarDialog(Console& con, const Constants& k) {
   DataInput(con, s);
 
   con.BlankLines(2);
-  con.Line("                             О Т В Е Т ");
+  con.Line(t::kAnswerTitle);
 
   if (Exponential(s)) PolarInputsToRect(s, k);
 

@@ -9,57 +9,61 @@
 #include "circuits/circuit_steps.h"
 #include "circuits/equivalent_branch_state.h"
 #include "complex/rect_to_polar.h"
+#include "circuits/circuits_texts.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 #include "shell/finish_run.h"
 #include "circuits/circuits_operations.h"
 
 namespace toecalc {
 namespace {
 
+namespace t = circuits_texts::equivalent_branch;
+
 void Heading(Console& con) {
   con.ClearScreen();
   con.MoveCursor(8, 2);
-  con.Line("     ПРЕОБРАЗОВАНИЕ СХЕМЫ С ПАРАЛЛЕЛЬНЫМ СОЕДИНЕНИЕМ  N  ВЕТВЕЙ С ИСТОЧНИКАМИ");
-  con.Line("      СИНУСОИДАЛЬНЫХ ЭДС И ТОКА И КОМПЛЕКСНЫМИ СОПРОТИВЛЕНИЯМИ В ЭКВИВАЛЕНТНУЮ");
-  con.Line("                            СХЕМУ С ОДНОЙ ВЕТВЬЮ");
+  con.Line(t::kTitle1);
+  con.Line(t::kTitle2);
+  con.Line(t::kTitle3);
   con.Line();
 }
 
 void NumberOfBranches(Console& con, EquivalentBranchState& s) {
-  con.Line("                      Введите исходные данные:");
+  con.Line(t::kEnterData);
   con.Line();
   // The tables hold 10 branches, and no branch at all would leave a total
   // admittance of zero: both are refused here.
   for (;;) {
-    s.BranchCount = con.InputReal("                  ЧИСЛО ПАРАЛЛЕЛЬНЫХ ВЕТВЕЙ:  N = ");
-    if (s.BranchCount >= 1 && s.BranchCount < BRANCH_TABLE_SIZE) break;
-    con.Line("           Н Е К О Р Р Е К Т Н Ы Й  ВВОД ! ЧИСЛО ВЕТВЕЙ  1 - 10 !");
+    s.BranchCount = con.InputReal(t::kCountPrompt);
+    if (s.BranchCount >= 1 && s.BranchCount < kBranchTableSize) break;
+    con.Line(t::kBadCount);
     con.Line();
   }
   con.Line();
-  con.Line("                  Комплексы действующих значений ЭДС ветвей:");
-  con.Line("     [модуль комплекса ввести со знаком <плюс>, если ЭДС напpавлена от");
-  con.Line("      узла <b> (нижний узел) к узлу <a> (верхний узел) ветви, cо знаком");
-  con.Line("      <минус> - от узла <a> к узлу <b>]");
+  con.Line(t::kEmfHeading);
+  con.Line(t::kEmfSign1);
+  con.Line(t::kEmfSign2);
+  con.Line(t::kEmfSign3);
   con.BlankLines(2);
 }
 
 void InputEmfs(Console& con, EquivalentBranchState& s, const Constants& k) {
   ForEachBranch(s, [&](float i, int n) {
-    con.PrintText("                Модуль ЭДС  ", false);
+    con.PrintText(t::kEmfModulus, false);
     con.PrintFree(i, false);
-    con.PrintText(" -й ветви :", false);
-    con.PrintText(" E(", false);
+    con.PrintText(t::kOfBranch, false);
+    con.PrintText(t::kEmfLabel, false);
     con.PrintFree(i, false);
     con.PrintText(") = ", false);
     s.EmfMod[n] = con.InputReal("");
     if (s.EmfMod[n] != 0) {
       con.Line();
-      con.PrintText("    Аpгумент (начальную фазу) в Гpад. ЭДС  ", false);
+      con.PrintText(t::kEmfPhase, false);
       con.PrintFree(i, false);
-      con.PrintText(" -й ветви :", false);
-      con.PrintText(" Фe(", false);
+      con.PrintText(t::kOfBranch, false);
+      con.PrintText(t::kEmfPhaseLabel, false);
       con.PrintFree(i, false);
       con.PrintText(") = ", false);
       s.EmfPhase[n] = con.InputReal("");
@@ -72,19 +76,19 @@ void InputEmfs(Console& con, EquivalentBranchState& s, const Constants& k) {
 
 void InputCurrentSources(Console& con, EquivalentBranchState& s, const Constants& k) {
   ForEachBranch(s, [&](float i, int n) {
-    con.PrintText("      Модуль тока ИСТОЧНИКА ТОКА  ", false);
+    con.PrintText(t::kSourceModulus, false);
     con.PrintFree(i, false);
-    con.PrintText(" -й ветви :", false);
-    con.PrintText("      J(", false);
+    con.PrintText(t::kOfBranch, false);
+    con.PrintText(t::kSourceLabel, false);
     con.PrintFree(i, false);
     con.PrintText(") = ", false);
     s.SrcMod[n] = con.InputReal("");
     if (s.SrcMod[n] != 0) {
       con.Line();
-      con.PrintText("      Аpгумент (начальную фазу) в Гpад. тока ИСТОЧНИКА ТОКА ", false);
+      con.PrintText(t::kSourcePhase, false);
       con.PrintFree(i, false);
-      con.PrintText(" -й ветви :", true);
-      con.PrintText("      Фj(", false);
+      con.PrintText(t::kOfBranch, true);
+      con.PrintText(t::kSourcePhaseLabel, false);
       con.PrintFree(i, false);
       con.PrintText(") = ", false);
       s.SrcPhase[n] = con.InputReal("");
@@ -96,15 +100,15 @@ void InputCurrentSources(Console& con, EquivalentBranchState& s, const Constants
 
 void InputImpedances(Console& con, EquivalentBranchState& s) {
   ForEachBranch(s, [&](float i, int n) {
-    con.PrintText("           Активное сопpотивление  ", false);
+    con.PrintText(t::kResistance, false);
     con.PrintFree(i, false);
-    con.PrintText(" -й ветви :  R(", false);
+    con.PrintText(t::kOfBranchR, false);
     con.PrintFree(i, false);
     con.PrintText(") = ", false);
     s.BranchR[n] = con.InputReal("");
-    con.PrintText("   Реактивное сопpотивление (с учетом знака) ", false);
+    con.PrintText(t::kReactance, false);
     con.PrintFree(i, false);
-    con.PrintText(" -й ветви :  X(", false);
+    con.PrintText(t::kOfBranchX, false);
     con.PrintFree(i, false);
     con.PrintText(") = ", false);
     s.BranchX[n] = con.InputReal("");
@@ -122,8 +126,9 @@ void Compute(EquivalentBranchState& s, const Constants& k) {
     s.BranchZ[n] = Store(Sqrt(Ext(s.BranchR[n]) * s.BranchR[n] + Ext(s.BranchX[n]) * s.BranchX[n]));
     s.BranchG[n] = Store(Div(s.BranchR[n], Pow(s.BranchZ[n], 2)));
     s.BranchB[n] = Store(Div(-Ext(s.BranchX[n]), Pow(s.BranchZ[n], 2)));
-    s.EmfRe[n] = Store(Ext(s.EmfMod[n]) * Cos(s.EmfPhase[n]));
-    s.EmfIm[n] = Store(Ext(s.EmfMod[n]) * Sin(s.EmfPhase[n]));
+    const RectParts emf = PolarToRect(s.EmfMod[n], s.EmfPhase[n]);
+    s.EmfRe[n] = emf.re;
+    s.EmfIm[n] = emf.im;
     s.SumEYRe = WorkValue((Ext(s.EmfRe[n]) * s.BranchG[n] - Ext(s.EmfIm[n]) * s.BranchB[n]) + s.SumEYRe);
     s.SumEYIm = WorkValue((Ext(s.EmfRe[n]) * s.BranchB[n] + s.SumEYIm) + Ext(s.EmfIm[n]) * s.BranchG[n]);
   });
@@ -155,42 +160,42 @@ void Compute(EquivalentBranchState& s, const Constants& k) {
 void AnswerScreen(Console& con, const EquivalentBranchState& s, const Constants& k) {
   con.ClearScreen();
   con.MoveCursor(8, 2);
-  con.Line("                               О Т В Е Т ");
+  con.Line(t::kAnswerTitle);
   con.Line();
-  con.Line("   МОДУЛЬ КОМПЛЕКСА ЭКВИВАЛЕНТНОЙ ЭДС (НАПРЯЖЕНИЕ МЕЖДУ УЗЛАМИ <a> и <b>):");
+  con.Line(t::kEmfAnswerHeading);
   // The record writes Eэ as modulus and angle, which the screen shows on two
   // rows; Zэ as Rэ + j Xэ, which it shows as Rэ and Xэ.
   ResultRow emf;
-  emf.Label("                             Eэ = ")
-      .Picture(RowPart::Exponential, "####.###", s.EqEmfMod)
-      .Layout(" Вольт,")
+  emf.Label(t::kEmfAnswer)
+      .Picture(RowPart::kExponential, picture::kFixed4_3, s.EqEmfMod)
+      .Layout(t::kVolt)
       .LineEnd()
-      .Text(RowPart::Exponential, " e^j")
+      .Text(RowPart::kExponential, " e^j")
       .InRecordOnly()
-      .Layout("                 АРГУМЕНТ КОМПЛЕКСА ЭКВИВАЛЕНТНОЙ ЭДС: Aэ = ")
-      .Picture(RowPart::Exponential, "####.##", s.Polar.PolarArgDeg)
-      .Layout(" Град.");
+      .Layout(t::kAngleAnswer)
+      .Picture(RowPart::kExponential, picture::kFixed4_2, s.Polar.PolarArgDeg)
+      .Layout(t::kDegree);
   PrintAndHand(con, emf,
                ComplexResult(7, s.EqEmfRe, s.EqEmfIm, s.EqEmfMod, s.Polar.PolarArgDeg));
   if (con.StepsWanted()) con.Steps(EquivalentEmfSteps(s, k));
   con.Line();
-  con.Line("                 (эдс Eэ направлена от узла <b>  к  узлу <a>)");
+  con.Line(t::kEmfDirection);
   con.BlankLines(2);
   const bool negative = s.EqX < 0;
   ResultRow impedance;
-  impedance.Label("Zэ")
+  impedance.Label(t::kImpedanceName)
       .InRecordOnly()
-      .Layout("                ЭКВИВАЛЕНТНОЕ АКТИВНОЕ СОПРОТИВЛЕНИЕ:  Rэ = ")
-      .Picture(RowPart::Algebraic, "#####.###", s.EqR)
-      .Layout(" Ом,")
+      .Layout(t::kResistanceAnswer)
+      .Picture(RowPart::kAlgebraic, picture::kFixed5_3, s.EqR)
+      .Layout(t::kOhmComma)
       .LineEnd()
-      .Text(RowPart::Algebraic, negative ? " - j " : " + j ")
+      .Text(RowPart::kAlgebraic, negative ? " - j " : " + j ")
       .InRecordOnly()
-      .Layout("               ЭКВИВАЛЕНТНОЕ РЕАКТИВНОЕ СОПРОТИВЛЕНИЕ: Xэ = ")
-      .Picture(RowPart::Layout, "#####.###", s.EqX)
-      .Picture(RowPart::Algebraic, "#####.###", negative ? std::fabs(s.EqX) : s.EqX)
+      .Layout(t::kReactanceAnswer)
+      .Picture(RowPart::kLayout, picture::kFixed5_3, s.EqX)
+      .Picture(RowPart::kAlgebraic, picture::kFixed5_3, negative ? std::fabs(s.EqX) : s.EqX)
       .InRecordOnly()
-      .Layout(" Ом.");
+      .Layout(t::kOhmStop);
   PrintAndHand(con, impedance, PartsResult(7, s.EqR, s.EqX));
   if (con.StepsWanted()) con.Steps(EquivalentImpedanceSteps(s));
   con.BlankLines(2);
@@ -203,18 +208,12 @@ void EquivalentBranchDialogWith(Console& con, const Constants& k,
                                 const std::string& shipped_config) {
   const AccessSetting setting = ReadAccessSetting(access_code, shipped_config);
   Heading(con);
-  switch (setting.kind) {
-    case AccessSettingKind::Missing:
-      con.Line("           Код доступа не задан: операция недоступна.");
-      FinishRun(con);
-    case AccessSettingKind::Invalid:
-      con.Line("           Код доступа задан неверно: операция недоступна.");
-      FinishRun(con);
-    case AccessSettingKind::Code:
-    case AccessSettingKind::Hash:
-      AccessLock(con, setting);
-      break;
+  // Without a usable code the operation says so and the run ends here.
+  if (setting.kind == AccessSettingKind::kMissing || setting.kind == AccessSettingKind::kInvalid) {
+    con.Line(setting.kind == AccessSettingKind::kMissing ? t::kNoCode : t::kBadCode);
+    FinishRun(con);
   }
+  AccessLock(con, setting);
 
   EquivalentBranchState s;
   NumberOfBranches(con, s);

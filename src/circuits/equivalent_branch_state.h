@@ -10,8 +10,8 @@
 namespace toecalc {
 
 // Entry 0 is never used: the tables hold branches 1 to 10.
-constexpr int BRANCH_TABLE_SIZE = 11;
-using BranchTable = std::array<float, BRANCH_TABLE_SIZE>;
+constexpr int kBranchTableSize = 11;
+using BranchTable = std::array<float, kBranchTableSize>;
 
 struct EquivalentBranchState {
   float BranchCount = 0;

@@ -1,17 +1,10 @@
 #include "complex/complex_operations.h"
 
+#include "complex/complex_texts.h"
+
 namespace toecalc {
 
-namespace {
-
-constexpr std::string_view kComplexOpsMenu[] = {
-    "           Опеpации с комплексными числами (пеpевод в показательную",
-    "           и алгебpаическую фоpмы записи, сложение и вычитание,",
-    "           умножение и деление комплексных чисел)           - КОД = 1",
-};
-
-}  // namespace
-
-constinit const Operation kComplexOpsOperation{1, kComplexOpsMenu, EnterDialog<ComplexOpsDialog>};
+constinit const Operation kComplexOpsOperation{1, complex_texts::kMenuLines,
+                                              EnterDialog<ComplexOpsDialog>};
 
 }  // namespace toecalc

@@ -26,13 +26,10 @@ struct ComplexOpsState {
 };
 
 // Code 1: Z and A (degrees) to RectRe, RectIm. The radian value is stored in
-// A before the cosine and sine are taken of it.
+// A before the cosine and sine are taken of it; a number of the two-number
+// operations typed in exponential form keeps it in extended precision
+// (PolarToRect with TypedRadians).
 void ExponentialToAlgebraic(ComplexOpsState& s, const Constants& k);
-
-// A number of the two-number operations typed in exponential form; here the
-// radian value stays in extended precision.
-void ExponentialInput(float modulus, float degrees, const Constants& k, float& x,
-                      float& y);
 
 // Codes above 2: the result of X1 + jY1 and X2 + jY2 into RectRe, RectIm.
 // Returns false, computing nothing, when a divisor's stored squared modulus

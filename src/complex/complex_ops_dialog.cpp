@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "complex/complex_ops.h"
+#include "complex/complex_texts.h"
 #include "complex/complex_steps.h"
 #include "complex/show_complex_result.h"
 #include "numbers/arith.h"
@@ -11,42 +12,37 @@ namespace toecalc {
 
 namespace {
 
-constexpr const char* kBadCode =
-    "                       Н Е К О Р Р Е К Т Н Ы Й  ВВОД  КОДА !";
-constexpr const char* kBadData =
-    "                       Н Е К О Р Р Е К Т Н Ы Й  ВВОД ИСХОДНЫХ ДАННЫХ !";
-constexpr const char* kFormLegend =
-    "                АЛГЕБРАИЧЕСКАЯ - КОД 1,  ПОКАЗАТЕЛЬНАЯ - КОД 2";
+namespace t = complex_texts;
 
 float FirstScreen(Console& con) {
   con.BlankLines(2);
-  con.Line("                    ОПЕРАЦИИ С КОМПЛЕКСНЫМИ ЧИСЛАМИ ДЛЯ РАСЧЕТА");
-  con.Line("                      ЭЛЕКТРИЧЕСКИХ ЦЕПЕЙ СИНУСОИДАЛЬНОГО ТОКА");
+  con.Line(t::kTitle1);
+  con.Line(t::kTitle2);
   con.BlankLines(2);
-  con.Line("                    ПЕРЕВОД В АЛГЕБРАИЧЕСКУЮ ФОРМУ  -  КОД 1");
+  con.Line(t::kToAlgebraicCode);
   con.Line();
-  con.Line("                    ПЕРЕВОД В ПОКАЗАТЕЛЬНУЮ ФОРМУ   -  КОД 2");
+  con.Line(t::kToExponentialCode);
   con.Line();
-  con.Line("                    УМНОЖЕНИЕ ДВУХ КОМПЛЕКСНЫХ ЧИСЕЛ - КОД 3");
+  con.Line(t::kProductCode);
   con.Line();
-  con.Line("                    ДЕЛЕНИЕ ДВУХ КОМПЛЕКСНЫХ ЧИСЕЛ  -  КОД 4");
+  con.Line(t::kQuotientCode);
   con.Line();
-  con.Line("                    СЛОЖЕНИЕ ДВУХ КОМПЛЕКСНЫХ ЧИСЕЛ -  КОД 5");
+  con.Line(t::kSumCode);
   con.Line();
-  con.Line("                    ВЫЧИТАНИЕ ДВУХ КОМПЛЕКСНЫХ ЧИСЕЛ - КОД 6");
+  con.Line(t::kDifferenceCode);
   con.BlankLines(2);
-  return con.InputReal("                    КОД опеpации  = ");
+  return con.InputReal(t::kSubCodePrompt);
 }
 
 void ToAlgebraicForm(Console& con, ComplexOpsState& s, const Constants& k) {
   con.ClearScreen();
   con.BlankLines(5);
-  con.Line("                    ПЕРЕВОД В АЛГЕБРАИЧЕСКУЮ ФОРМУ:");
+  con.Line(t::kToAlgebraicTitle);
   con.BlankLines(2);
-  s.Z = con.InputReal("                  ВВЕДИТЕ МОДУЛЬ КОМПЛЕКСНОГО ЧИСЛА  Z =");
+  s.Z = con.InputReal(t::kModulusPrompt);
   con.Line();
   s.A = con.InputReal(
-      "             ВВЕДИТЕ АРГУМЕНТ КОМПЛЕКСНОГО ЧИСЛА (В ГРАД.) A = ");
+      t::kArgumentPrompt);
   con.Line();
   ExponentialToAlgebraic(s, k);
 }
@@ -54,13 +50,13 @@ void ToAlgebraicForm(Console& con, ComplexOpsState& s, const Constants& k) {
 void ToExponentialForm(Console& con, ComplexOpsState& s) {
   con.ClearScreen();
   con.BlankLines(2);
-  con.Line("                      ПЕРЕВОД В ПОКАЗАТЕЛЬНУЮ ФОРМУ:");
+  con.Line(t::kToExponentialTitle);
   con.Line();
   s.Polar.RectRe = con.InputReal(
-      "           ВВЕДИТЕ ВЕЩЕСТВЕННУЮ ЧАСТЬ КОМПЛЕКСНОГО ЧИСЛА Re(Z) = ");
+      t::kRePrompt);
   con.Line();
   s.Polar.RectIm = con.InputReal(
-      "           ВВЕДИТЕ МНИМУЮ ЧАСТЬ КОМПЛЕКСНЕОГО ЧИСЛА Im(Z) = ");
+      t::kImPrompt);
 }
 
 // A form code of 0 or above 2 is refused; 2 is exponential, anything else
@@ -70,49 +66,53 @@ bool BadFormCode(float code) { return code == 0 || code > 2; }
 void FirstNumber(Console& con, ComplexOpsState& s, const Constants& k) {
   for (;;) {
     con.BlankLines(2);
-    con.Line("                УКАЖИТЕ ФОРМУ ЗАПИСИ 1-го КОМПЛЕКСНОГО ЧИСЛА !");
+    con.Line(t::kFirstFormTitle);
     con.Line();
-    con.Line(kFormLegend);
-    s.FormCode1 = con.InputReal("                KОД  = ");
+    con.Line(t::kFormLegend);
+    s.FormCode1 = con.InputReal(t::kFirstFormPrompt);
     if (!BadFormCode(s.FormCode1)) break;
-    con.Line(kBadCode);
+    con.Line(t::kBadCode);
   }
   if (s.FormCode1 == 2) {
     con.SpaceLine();
-    s.M1 = con.InputReal("                ВВЕДИТЕ МОДУЛЬ 1-го ЧИСЛА  M1 =");
-    s.A1 = con.InputReal("                ВВЕДИТЕ АРГУМЕНТ 1-го ЧИСЛА (В ГРАД.) A1 =");
-    ExponentialInput(s.M1, s.A1, k, s.X1, s.Y1);
+    s.M1 = con.InputReal(t::kFirstModulusPrompt);
+    s.A1 = con.InputReal(t::kFirstArgumentPrompt);
+    const RectParts z = PolarToRect(s.M1, TypedRadians(s.A1, k));
+    s.X1 = z.re;
+    s.Y1 = z.im;
     con.Line();
   } else {
     con.Line();
-    s.X1 = con.InputReal("                ВВЕДИТЕ ВЕЩЕСТВЕННУЮ ЧАСТЬ 1-го ЧИСЛА  Re(Z) = ");
+    s.X1 = con.InputReal(t::kFirstRePrompt);
     con.Line();
-    s.Y1 = con.InputReal("                ВВЕДИТЕ МНИМУЮ ЧАСТЬ 1-го  ЧИСЛА  Im(Z) = ");
+    s.Y1 = con.InputReal(t::kFirstImPrompt);
   }
 }
 
 void SecondNumber(Console& con, ComplexOpsState& s, const Constants& k) {
   for (;;) {
     con.BlankLines(2);
-    con.Line("                УКАЖИТЕ ФОРМУ ЗАПИСИ 2-го КОМПЛЕКСНОГО ЧИСЛА !");
+    con.Line(t::kSecondFormTitle);
     con.Line();
-    con.Line(kFormLegend);
+    con.Line(t::kFormLegend);
     con.Line();
     s.FormCode2 = con.InputReal(
-        "                KОД ФОРМЫ ЗАПИСИ  2 - го КОМПЛЕКСНОГО ЧИСЛА = ");
+        t::kSecondFormPrompt);
     if (!BadFormCode(s.FormCode2)) break;
-    con.Line(kBadCode);
+    con.Line(t::kBadCode);
   }
   if (s.FormCode2 == 2) {
     con.SpaceLine();
-    s.M2 = con.InputReal("                ВВЕДИТЕ МОДУЛЬ 2-го ЧИСЛА  M2=");
-    s.A2 = con.InputReal("                ВВЕДИТЕ АРГУМЕНТ 2-го ЧИСЛА (В ГРАД.)   А2=");
-    ExponentialInput(s.M2, s.A2, k, s.X2, s.Y2);
+    s.M2 = con.InputReal(t::kSecondModulusPrompt);
+    s.A2 = con.InputReal(t::kSecondArgumentPrompt);
+    const RectParts z = PolarToRect(s.M2, TypedRadians(s.A2, k));
+    s.X2 = z.re;
+    s.Y2 = z.im;
   } else {
     con.Line();
-    s.X2 = con.InputReal("                ВВЕДИТЕ ВЕЩЕСТВЕННУЮ ЧАСТЬ 2-го ЧИСЛА ReZ2 = ");
+    s.X2 = con.InputReal(t::kSecondRePrompt);
     con.Line();
-    s.Y2 = con.InputReal("                ВВЕДИТЕ МНИМУЮ ЧАСТЬ  2-го ЧИСЛА  ImZ2 = ");
+    s.Y2 = con.InputReal(t::kSecondImPrompt);
   }
 }
 
@@ -121,18 +121,18 @@ bool TwoNumbers(Console& con, ComplexOpsState& s, const Constants& k) {
   con.ClearScreen();
   con.Line();
   if (s.SubCode == 6) {
-    con.Line("                    ВЫЧИТАНИЕ ДВУХ КОМПЛЕКСНЫХ ЧИСЕЛ");
+    con.Line(t::kDifferenceTitle);
   } else if (s.SubCode == 5) {
-    con.Line("                    СЛОЖЕНИЕ ДВУХ КОМПЛЕКСНЫХ ЧИСЕЛ");
+    con.Line(t::kSumTitle);
   } else if (s.SubCode == 3) {
-    con.Line("                     УМНОЖЕНИЕ ДВУХ КОМПЛЕКСНЫХ ЧИСЕЛ");
+    con.Line(t::kProductTitle);
   } else if (s.SubCode == 4) {
-    con.Line("                     ДЕЛЕНИЕ ДВУХ КОМПЛЕКСНЫХ ЧИСЕЛ");
+    con.Line(t::kQuotientTitle);
   }
   FirstNumber(con, s, k);
   SecondNumber(con, s, k);
   if (!TwoNumberResult(s)) {
-    con.Line(kBadData);
+    con.Line(t::kBadData);
     return false;
   }
   return true;
@@ -143,30 +143,24 @@ bool TwoNumbers(Console& con, ComplexOpsState& s, const Constants& k) {
 float ContinuePrompt(Console& con) {
   con.BlankLines(3);
   con.PrintText(
-      "           Для пpодолжения работы с программой Операции с комплексными",
+      t::kContinue1,
       false);
-  con.PrintText("           числами нажмите клавишу ВВОД !", true);
+  con.PrintText(t::kContinue2, true);
   con.Line();
   con.Line(
-      "           Для прекращения работы - нажмите любую цифровую клавишу, кроме 0 !");
+      t::kStop);
   con.Line();
-  return con.InputReal("                         КОД = ");
+  return con.InputReal(t::kContinuePrompt);
 }
 
 }  // namespace
 
 void ExponentialToAlgebraic(ComplexOpsState& s, const Constants& k) {
   s.ATyped = s.A;
-  s.A = Store(Ext(ReduceDegrees(s.A)) * k.DEG);
-  s.Polar.RectRe = Store(Cos(s.A) * s.Z);
-  s.Polar.RectIm = Store(Sin(s.A) * s.Z);
-}
-
-void ExponentialInput(float modulus, float degrees, const Constants& k, float& x,
-                      float& y) {
-  const Ext radians = Ext(ReduceDegrees(degrees)) * k.DEG;
-  x = Store(Cos(radians) * modulus);
-  y = Store(Sin(radians) * modulus);
+  s.A = Store(TypedRadians(s.A, k));
+  const RectParts z = PolarToRect(s.Z, s.A);
+  s.Polar.RectRe = z.re;
+  s.Polar.RectIm = z.im;
 }
 
 bool TwoNumberResult(ComplexOpsState& s) {

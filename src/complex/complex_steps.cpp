@@ -3,17 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "complex/complex_steps_texts.h"
+#include "complex/complex_texts.h"
 #include "complex/polar_steps.h"
+#include "numbers/formats.h"
 
 namespace toecalc {
 
-namespace t = complex_steps_texts;
+namespace t = complex_texts::steps;
 
 namespace {
-
-constexpr std::string_view kE = "##.#####^^^^";  // the result screen's parts and modulus
-constexpr std::string_view kAngle = "####.###";
 
 std::string V(float value) { return Operand(StepValue(value)); }
 
@@ -24,9 +22,9 @@ void CodeOne(StepGroup& g, const ComplexOpsState& s, const Constants& k) {
   g.Add(t::kToRadians, "\\varphi = A \\cdot \\mathrm{DEG}",
         V(ReduceDegrees(s.ATyped)) + " \\cdot " + StepValue(k.DEG), StepValue(s.A));
   g.Add(t::kRealPart, "a = Z \\cos\\varphi", V(s.Z) + " \\cdot \\cos " + V(s.A),
-        StepPicture(kE, s.Polar.RectRe));
+        StepPicture(picture::kScientific, s.Polar.RectRe));
   g.Add(t::kImagPart, "b = Z \\sin\\varphi", V(s.Z) + " \\cdot \\sin " + V(s.A),
-        StepPicture(kE, s.Polar.RectIm));
+        StepPicture(picture::kScientific, s.Polar.RectIm));
 }
 
 void Operand1(StepGroup& g, const ComplexOpsState& s, const Constants& k) {
@@ -52,8 +50,8 @@ void Operand2(StepGroup& g, const ComplexOpsState& s, const Constants& k) {
 // The arithmetic as TwoNumberResult does it, in the same order of tests.
 void Operation(StepGroup& g, const ComplexOpsState& s) {
   const std::string x1 = V(s.X1), y1 = V(s.Y1), x2 = V(s.X2), y2 = V(s.Y2);
-  const std::string re = StepPicture(kE, s.Polar.RectRe);
-  const std::string im = StepPicture(kE, s.Polar.RectIm);
+  const std::string re = StepPicture(picture::kScientific, s.Polar.RectRe);
+  const std::string im = StepPicture(picture::kScientific, s.Polar.RectIm);
   if (s.SubCode > 4) {
     const bool minus = s.SubCode == 6;
     const std::string op = minus ? " - " : " + ";
@@ -81,22 +79,23 @@ void Operation(StepGroup& g, const ComplexOpsState& s) {
 void ShownPolar(StepGroup& g, const ComplexOpsState& s, const Constants& k) {
   const PolarState& p = s.Polar;
   // The parts with the digits the result screen gives them.
-  const std::string a = Operand(StepPicture(kE, p.RectRe));
-  const std::string b = Operand(StepPicture(kE, p.RectIm));
-  const std::string modulus = StepPicture(kE, p.PolarHypot);
+  const std::string a = Operand(StepPicture(picture::kScientific, p.RectRe));
+  const std::string b = Operand(StepPicture(picture::kScientific, p.RectIm));
+  const std::string modulus = StepPicture(picture::kScientific, p.PolarHypot);
   g.Add(t::kModulus, "|F| = \\sqrt{a^{2} + b^{2}}", "\\sqrt{" + a + "^{2} + " + b + "^{2}}",
         modulus);
-  const std::string re = StepPicture(kE, p.RectRe);
-  const std::string im = StepPicture(kE, std::fabs(p.RectIm));
+  const std::string re = StepPicture(picture::kScientific, p.RectRe);
+  const std::string im = StepPicture(picture::kScientific, std::fabs(p.RectIm));
   if (p.RectRe == 0) {
     if (p.RectIm >= 0) {
       g.Note(t::kImaginaryAxisUp);
       const char* angle = p.PolarHypot != 0 ? "e^{j 90^{\\circ}}" : "e^{j 0}";
-      g.Add(t::kResult, "F", "j\\," + im, StepPicture(kE, p.PolarMod) + " " + angle);
+      g.Add(t::kResult, "F", "j\\," + im,
+            StepPicture(picture::kScientific, p.PolarMod) + " " + angle);
     } else {
       g.Note(t::kImaginaryAxisDown);
       g.Add(t::kResult, "F", "-j\\," + im,
-            StepPicture(kE, p.PolarMod) + " e^{-j 90^{\\circ}}");
+            StepPicture(picture::kScientific, p.PolarMod) + " e^{-j 90^{\\circ}}");
     }
     return;
   }
@@ -106,7 +105,7 @@ void ShownPolar(StepGroup& g, const ComplexOpsState& s, const Constants& k) {
         "\\frac{\\operatorname{arctg}\\left|" + b + " / " + a + "\\right|}{" + StepValue(k.DEG) +
             "}",
         ref);
-  const std::string angle = StepPicture(kAngle, p.PolarArgDeg);
+  const std::string angle = StepPicture(picture::kFixed4_3, p.PolarArgDeg);
   bool plus;
   if (p.RectRe > 0 && p.RectIm > 0) {
     plus = true;

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
-#include "complex/complex_steps_texts.h"
+#include "complex/complex_texts.h"
 #include "numbers/arith.h"  // Ext, ReduceDegrees
 
 namespace toecalc {
 
-namespace t = complex_steps_texts;
+namespace t = complex_texts::steps;
 
 std::string Shown(std::string_view picture, long double value) {
+  if (picture == kFreeFormat) return StepFree(static_cast<float>(value));
   return picture.empty() ? StepValue(value) : StepPicture(picture, static_cast<float>(value));
 }
 
@@ -48,18 +49,12 @@ void AddPolarInput(StepGroup& group, std::string_view caption, std::string_view 
 
 namespace {
 
-// The angle in degrees, and the turn by 360 where ShownDegrees made one.
+// The angle in degrees.
 void AddDegrees(StepGroup& group, const PolarState& p, const Constants& k,
                 const PolarShown& shown) {
-  // ShownDegrees turns an angle just beyond (-90, 270] by a full turn.
-  const Ext degrees = Ext(p.PolarArg) / k.DEG;
-  std::string formula = "\\varphi^{\\circ} = \\frac{\\varphi}{\\mathrm{DEG}}";
-  std::string substituted = "\\frac{" + StepValue(p.PolarArg) + "}{" + StepValue(k.DEG) + "}";
-  if (std::fabs(p.PolarArgDeg - degrees) > 180) {
-    const char* turn = p.PolarArgDeg > degrees ? " + 360" : " - 360";
-    formula += turn;
-    substituted += turn;
-  }
+  const std::string formula = "\\varphi^{\\circ} = \\frac{\\varphi}{\\mathrm{DEG}}";
+  const std::string substituted =
+      "\\frac{" + StepValue(p.PolarArg) + "}{" + StepValue(k.DEG) + "}";
   group.Add(t::kToDegrees, formula, substituted, Shown(shown.angle_picture, p.PolarArgDeg));
 }
 

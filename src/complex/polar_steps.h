@@ -11,8 +11,11 @@
 
 namespace toecalc {
 
-// `value` under `picture`, or with 7 significant digits where `picture` is
-// empty (a quantity the screen does not show).
+// The picture name of a quantity the screen prints in the free format.
+inline constexpr std::string_view kFreeFormat = "free";
+
+// `value` under `picture` (or in the free format), or with 7 significant
+// digits where `picture` is empty (a quantity the screen does not show).
 std::string Shown(std::string_view picture, long double value);
 
 // "re + j im" in the screen's form, the imaginary part's magnitude after its

@@ -35,4 +35,10 @@ void RectToPolar(PolarState& s, const Constants& k) {
   s.PolarArgDeg = Store(Div(s.PolarArg, k.DEG));
 }
 
+RectParts PolarToRect(float modulus, Ext radians) {
+  return {Store(Cos(radians) * modulus), Store(Sin(radians) * modulus)};
+}
+
+Ext TypedRadians(float degrees, const Constants& k) { return Ext(ReduceDegrees(degrees)) * k.DEG; }
+
 }  // namespace toecalc

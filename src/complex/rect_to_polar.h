@@ -3,8 +3,12 @@
 // 90 to about 270 (the third quadrant and the negative real axis 180 and
 // more, never a negative angle); zero takes the angle of the positive
 // imaginary axis. Through P the ends are a hair beyond -90 and 270.
+//
+// Beside it the way back, polar to rectangular form, which every dialog that
+// takes a number as modulus and angle uses.
 #pragma once
 
+#include "numbers/arith.h"
 #include "shell/constants.h"
 
 namespace toecalc {
@@ -22,5 +26,18 @@ struct PolarState {
 };
 
 void RectToPolar(PolarState& s, const Constants& k);
+
+struct RectParts {
+  float re = 0;
+  float im = 0;
+};
+
+// `modulus` at `radians`: the cosine and the sine each times the modulus,
+// stored.
+RectParts PolarToRect(float modulus, Ext radians);
+
+// A typed angle in degrees as the dialogs turn it into radians: many turns
+// reduced (ReduceDegrees), times DEG, not stored.
+Ext TypedRadians(float degrees, const Constants& k);
 
 }  // namespace toecalc

@@ -2,46 +2,47 @@
 
 #include <cmath>
 
+#include "complex/complex_texts.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 
 namespace toecalc {
 
 namespace {
 
-constexpr const char* kE = "##.#####^^^^";
-constexpr const char* kAngle = "####.###";
+namespace t = complex_texts;
 
 // The general case: X, the sign of Y as text, |Y|, the modulus and the angle.
 ResultRow GeneralRow(const PolarState& s, bool plus) {
   ResultRow row;
-  row.Label("               F = ")
-      .Picture(RowPart::Algebraic, kE, s.RectRe)
-      .Text(RowPart::Algebraic, plus ? " + j " : " - j ")
-      .Picture(RowPart::Algebraic, kE, std::fabs(s.RectIm))
+  row.Label(t::kResultLabel)
+      .Picture(RowPart::kAlgebraic, picture::kScientific, s.RectRe)
+      .Text(RowPart::kAlgebraic, plus ? " + j " : " - j ")
+      .Picture(RowPart::kAlgebraic, picture::kScientific, std::fabs(s.RectIm))
       .Layout("  =  ")
-      .Picture(RowPart::Exponential, kE, s.PolarMod)
-      .Text(RowPart::Exponential, " e^j")
-      .Picture(RowPart::Exponential, kAngle, s.PolarArgDeg);
+      .Picture(RowPart::kExponential, picture::kScientific, s.PolarMod)
+      .Text(RowPart::kExponential, " e^j")
+      .Picture(RowPart::kExponential, picture::kFixed4_3, s.PolarArgDeg);
   return row;
 }
 
 // The imaginary axis: the angle is written as text, a positive number twice.
 ResultRow AxisRow(const PolarState& s) {
   ResultRow row;
-  row.Label("               F = ");
+  row.Label(t::kResultLabel);
   if (s.RectIm >= 0) {
-    row.Joined(RowPart::Algebraic, "j ")
-        .Picture(RowPart::Algebraic, kE, s.RectIm)
+    row.Joined(RowPart::kAlgebraic, "j ")
+        .Picture(RowPart::kAlgebraic, picture::kScientific, s.RectIm)
         .Layout(" = ")
-        .Picture(RowPart::Exponential, kE, s.RectIm)
-        .Text(RowPart::Exponential, s.PolarHypot != 0 ? " e^j 90" : " e^j0");
+        .Picture(RowPart::kExponential, picture::kScientific, s.RectIm)
+        .Text(RowPart::kExponential, s.PolarHypot != 0 ? " e^j 90" : " e^j0");
   } else {
-    row.Joined(RowPart::Algebraic, "- j ")
-        .Picture(RowPart::Algebraic, kE, std::fabs(s.RectIm))
+    row.Joined(RowPart::kAlgebraic, "- j ")
+        .Picture(RowPart::kAlgebraic, picture::kScientific, std::fabs(s.RectIm))
         .Layout("  =  ")
-        .Picture(RowPart::Exponential, kE, s.PolarMod)
-        .Text(RowPart::Exponential, "  e^-j 90 ");
+        .Picture(RowPart::kExponential, picture::kScientific, s.PolarMod)
+        .Text(RowPart::kExponential, "  e^-j 90 ");
   }
   return row;
 }
@@ -57,7 +58,7 @@ ResultRecord ShowRow(Console& con, const ResultRow& row, const PolarState& s) {
 ResultRecord ShowComplexResult(Console& con, PolarState& s, const Constants& k) {
   con.ClearScreen();
   con.BlankLines(3);
-  con.Line("                           Р Е З У Л Ь Т А Т  В Ы Ч И С Л Е Н И Й");
+  con.Line(t::kResultTitle);
 
   const float x = s.RectRe;
   const float y = s.RectIm;
@@ -79,13 +80,13 @@ ResultRecord ShowComplexResult(Console& con, PolarState& s, const Constants& k) 
   bool plus;
   if (x > 0) {
     plus = y > 0;  // a zero Y takes the minus form, angle -0
-    s.PolarArgDeg = plus ? a : ShownDegrees(Store(-Ext(a)));
+    s.PolarArgDeg = plus ? a : Store(-Ext(a));
   } else if (y >= 0) {
     plus = true;  // the negative real axis gives 180 - 0
     s.PolarArgDeg = Store(Ext(180) - a);
   } else {
     plus = false;  // third quadrant: 180 to 270, never negative
-    s.PolarArgDeg = ShownDegrees(Store(Ext(a) + 180));
+    s.PolarArgDeg = Store(Ext(a) + 180);
   }
   return ShowRow(con, GeneralRow(s, plus), s);
 }

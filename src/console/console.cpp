@@ -1,15 +1,13 @@
 #include "console/console.h"
 
+#include "console/console_texts.h"
 #include "numbers/formats.h"
 #include "numbers/number_reader.h"
 #include "console/utf8.h"
 
 namespace toecalc {
 
-namespace {
-constexpr std::u32string_view kInputMarker = U"? ";
-constexpr std::string_view kHitAnyKey = "Hit any key to return to system";
-}  // namespace
+namespace t = console_texts;
 
 Console::Console(Frontend& frontend) : frontend_(frontend) { frontend_.Attach(screen_); }
 
@@ -60,13 +58,13 @@ float Console::InputReal(std::string_view prompt) {
   prompt_ = texts_.Get(prompt);  // a copy: the messages below may evict it
   for (;;) {
     screen_.Write(prompt_);
-    screen_.Write(kInputMarker);
+    screen_.Write(t::kInputMarker);
     const ReadResult read = ReadNumber(frontend_.ReadLine());
     if (read.status == ReadStatus::kOk) return read.value;
     // One empty row after the typed line, the reason, and the same prompt.
     screen_.LineEnd();
-    if (read.status == ReadStatus::kOverflow) PrintText("Overflow", true);
-    PrintText("Redo from start", true);
+    if (read.status == ReadStatus::kOverflow) PrintText(t::kOverflow, true);
+    PrintText(t::kRedo, true);
   }
 }
 
@@ -87,23 +85,23 @@ void Console::EndProgram() { throw ProgramEnd{0}; }
 void Console::ReportFault(const Fault& fault) {
   screen_.LineEnd();
   std::string row(FaultMessage(fault.kind));
-  row += " in module QUNDRAL  at address ";
+  row += t::kFaultModule;
   row += FaultAddress(fault);
   screen_.Write(FromUtf8(row));
   EndTranscript();
   if (!frontend_.Interactive()) return;  // nobody there to press a key
   screen_.LineEnd();
   screen_.LineEnd();
-  screen_.Write(FromUtf8(kHitAnyKey));
+  screen_.Write(FromUtf8(t::kHitAnyKey));
   Present();
   frontend_.WaitForAnyKey();
   screen_.LineEnd();
 }
 
 void Console::ReportBreak() {
-  screen_.Write(U"*Break*");
+  screen_.Write(t::kBreak);
   screen_.LineEnd();
-  screen_.Write(FromUtf8(kHitAnyKey));
+  screen_.Write(FromUtf8(t::kHitAnyKey));
   EndTranscript();
   if (!frontend_.Interactive()) return;
   Present();

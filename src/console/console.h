@@ -18,8 +18,6 @@ class Console {
   explicit Console(Frontend& frontend);
 
   Screen& screen() { return screen_; }
-  Frontend& frontend() { return frontend_; }
-  const Frontend& frontend() const { return frontend_; }
 
   void SetUpScreen();
   void ClearScreen();

@@ -17,9 +17,9 @@ std::string Trimmed(const std::string& text) {
 // A piece as the screen shows it.
 std::string Shown(const RowPiece& piece) {
   switch (piece.kind) {
-    case PieceKind::Picture: return PictureFormat(piece.text, piece.value);
-    case PieceKind::Free: return FreeFormat(piece.value);
-    case PieceKind::Text: break;
+    case PieceKind::kPicture: return PictureFormat(piece.text, piece.value);
+    case PieceKind::kFree: return FreeFormat(piece.value);
+    case PieceKind::kText: break;
   }
   return std::string(piece.text);
 }
@@ -40,19 +40,19 @@ ResultRow& ResultRow::Add(RowPiece piece) {
 }
 
 ResultRow& ResultRow::Text(RowPart part, std::string_view text) {
-  return Add({.part = part, .kind = PieceKind::Text, .text = text});
+  return Add({.part = part, .kind = PieceKind::kText, .text = text});
 }
 
 ResultRow& ResultRow::Joined(RowPart part, std::string_view text) {
-  return Add({.part = part, .kind = PieceKind::Text, .text = text, .joined = true});
+  return Add({.part = part, .kind = PieceKind::kText, .text = text, .joined = true});
 }
 
 ResultRow& ResultRow::Picture(RowPart part, std::string_view picture, float value) {
-  return Add({.part = part, .kind = PieceKind::Picture, .text = picture, .value = value});
+  return Add({.part = part, .kind = PieceKind::kPicture, .text = picture, .value = value});
 }
 
 ResultRow& ResultRow::Free(RowPart part, float value) {
-  return Add({.part = part, .kind = PieceKind::Free, .text = {}, .value = value});
+  return Add({.part = part, .kind = PieceKind::kFree, .text = {}, .value = value});
 }
 
 ResultRow& ResultRow::InRecordOnly() {
@@ -72,9 +72,9 @@ void ResultRow::Print(Console& con) const {
   }
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const RowPiece& piece = *shown[i];
-    if (piece.kind != PieceKind::Text) {
+    if (piece.kind != PieceKind::kText) {
       const bool end = piece.line_end || i + 1 == shown.size();
-      if (piece.kind == PieceKind::Picture) {
+      if (piece.kind == PieceKind::kPicture) {
         con.PrintPicture(piece.text, piece.value, end);
       } else {
         con.PrintFree(piece.value, end);
@@ -89,7 +89,7 @@ void ResultRow::Print(Console& con) const {
 }
 
 std::string ResultRow::Quantity() const {
-  std::string name = PartText(pieces_, RowPart::Label);
+  std::string name = PartText(pieces_, RowPart::kLabel);
   name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
   if (name.ends_with('=')) name.pop_back();
   return name;
@@ -99,8 +99,8 @@ std::string ResultRow::FormText(RowPart part) const { return Trimmed(PartText(pi
 
 ResultRecord ResultRow::Record(ResultRecord numbers) const {
   numbers.quantity = Quantity();
-  numbers.algebraic = FormText(RowPart::Algebraic);
-  numbers.exponential = FormText(RowPart::Exponential);
+  numbers.algebraic = FormText(RowPart::kAlgebraic);
+  numbers.exponential = FormText(RowPart::kExponential);
   return numbers;
 }
 

@@ -16,21 +16,21 @@ namespace toecalc {
 
 // The part of a row a piece belongs to.
 enum class RowPart {
-  Label,        // names the result: its blanks dropped it is the record's quantity
-  Algebraic,    // re + j im
-  Exponential,  // modulus and angle
-  Layout,       // screen only: joiners such as " = ", units, headings
+  kLabel,        // names the result: its blanks dropped it is the record's quantity
+  kAlgebraic,    // re + j im
+  kExponential,  // modulus and angle
+  kLayout,       // screen only: joiners such as " = ", units, headings
 };
 
 enum class PieceKind {
-  Text,     // printed with PrintText
-  Picture,  // a value under a picture, printed with PrintPicture
-  Free,     // a value in the free format, printed with PrintFree
+  kText,     // printed with PrintText
+  kPicture,  // a value under a picture, printed with PrintPicture
+  kFree,     // a value in the free format, printed with PrintFree
 };
 
 struct RowPiece {
-  RowPart part = RowPart::Layout;
-  PieceKind kind = PieceKind::Text;
+  RowPart part = RowPart::kLayout;
+  PieceKind kind = PieceKind::kText;
   std::string_view text;  // the text, or the picture
   float value = 0;
   // Printed in one PrintText with the text before it (a joiner that spans
@@ -55,8 +55,8 @@ class ResultRow {
   // the screen; the last printed piece always ends one).
   ResultRow& LineEnd();
 
-  ResultRow& Label(std::string_view text) { return Text(RowPart::Label, text); }
-  ResultRow& Layout(std::string_view text) { return Text(RowPart::Layout, text); }
+  ResultRow& Label(std::string_view text) { return Text(RowPart::kLabel, text); }
+  ResultRow& Layout(std::string_view text) { return Text(RowPart::kLayout, text); }
 
   const std::vector<RowPiece>& pieces() const { return pieces_; }
 

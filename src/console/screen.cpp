@@ -26,18 +26,7 @@ void Screen::SetCursor(int row, int col, bool past_end) {
   past_end_ = past_end;
 }
 
-void Screen::Put(char32_t ch) {
-  if (past_end_) LineEnd();  // wrap after column 80
-  Cells(row_)[col_ - 1] = ch;
-  MarkChanged(row_);
-  if (col_ == kCols) {
-    past_end_ = true;
-  } else {
-    ++col_;
-  }
-}
-
-// As Put for each character, a row segment at a time.
+// A row segment at a time.
 void Screen::Write(std::u32string_view text) {
   while (!text.empty()) {
     if (past_end_) LineEnd();

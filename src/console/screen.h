@@ -38,9 +38,8 @@ class Screen {
   void Clear();
   void MoveCursor(int row, int col);
 
-  // Writes one printable character at the cursor, wrapping first when the
+  // Writes printable characters at the cursor, wrapping first whenever the
   // cursor is past the end of its row.
-  void Put(char32_t ch);
   void Write(std::u32string_view text);
   // Column 1 of the next row, scrolling rows 1-29 when needed.
   void LineEnd();

@@ -77,6 +77,8 @@ std::string StepValue(long double value) {
   return AsTex(text);
 }
 
+std::string StepFree(float value) { return AsTex(FreeFormat(value)); }
+
 std::string Operand(const std::string& number) {
   const bool bare = !number.starts_with('-') && number.find("\\cdot") == std::string::npos;
   return bare ? number : "(" + number + ")";

@@ -46,6 +46,8 @@ std::string StepPicture(std::string_view picture, float value);
 // format rounds them, all written out ("0.5000000", "1.234568 \cdot 10^{7}");
 // a whole number below 10^7 as it is ("30").
 std::string StepValue(long double value);
+// A number the screen prints in the free format, with its digits: "0.5".
+std::string StepFree(float value);
 // An operand inside a formula: a negative number, or one with a power of
 // ten, in parentheses.
 std::string Operand(const std::string& number);

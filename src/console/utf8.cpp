@@ -21,6 +21,20 @@ void FromUtf8(std::string_view text, std::u32string& out) {
   out.resize(n);
 }
 
+bool FromUtf8Strict(std::string_view text, std::u32string& out) {
+  out.clear();
+  out.reserve(text.size());
+  std::size_t i = 0;
+  auto next = [&] { return i < text.size() ? static_cast<unsigned char>(text[i++]) : -1; };
+  auto unread = [&](int) { --i; };
+  while (i < text.size()) {
+    const long cp = DecodeUtf8Checked(next, unread);
+    if (cp == kInvalidUtf8) return false;
+    out.push_back(static_cast<char32_t>(cp));
+  }
+  return true;
+}
+
 std::u32string FromUtf8(std::string_view text) {
   std::u32string out;
   FromUtf8(text, out);

@@ -9,11 +9,15 @@ namespace toecalc {
 
 constexpr char32_t kReplacementChar = 0xFFFD;
 
+// What DecodeUtf8Checked gives for a sequence that is not UTF-8.
+constexpr long kInvalidUtf8 = -2;
+
 // Decodes one code point. `next()` yields the next byte or -1; a byte that
 // cannot continue the sequence is handed to `unread(b)` to start the next
-// one. An invalid sequence gives U+FFFD; the end of input gives -1.
+// one. An invalid sequence (a truncated one at the end of input too) gives
+// kInvalidUtf8; the end of input gives -1.
 template <class Next, class Unread>
-long DecodeUtf8(Next&& next, Unread&& unread) {
+long DecodeUtf8Checked(Next&& next, Unread&& unread) {
   const int b0 = next();
   if (b0 < 0) return -1;
   if (b0 < 0x80) return b0;
@@ -27,18 +31,25 @@ long DecodeUtf8(Next&& next, Unread&& unread) {
   } else if ((b0 & 0xF8) == 0xF0) {
     extra = 3, cp = b0 & 0x07, min = 0x10000;
   } else {
-    return kReplacementChar;
+    return kInvalidUtf8;
   }
   for (int k = 0; k < extra; ++k) {
     const int b = next();
     if (b < 0 || (b & 0xC0) != 0x80) {
       if (b >= 0) unread(b);
-      return kReplacementChar;
+      return kInvalidUtf8;
     }
     cp = (cp << 6) | (b & 0x3F);
   }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacementChar;
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kInvalidUtf8;
   return cp;
+}
+
+// The same with U+FFFD for an invalid sequence.
+template <class Next, class Unread>
+long DecodeUtf8(Next&& next, Unread&& unread) {
+  const long cp = DecodeUtf8Checked(next, unread);
+  return cp == kInvalidUtf8 ? kReplacementChar : cp;
 }
 
 // Writes the 1 to 4 bytes of `ch` at `out`; returns the end of them.
@@ -65,6 +76,11 @@ inline char* EncodeUtf8(char32_t ch, char* out) {
 std::u32string FromUtf8(std::string_view text);
 // The same into `out` (replacing what it held), reusing its storage.
 void FromUtf8(std::string_view text, std::u32string& out);
+// Decodes UTF-8 into `out` (replacing what it held); false at the first
+// invalid sequence. Room for every character is reserved first, so a caller
+// that keeps a secret in `out` finds all of it there to wipe, also after a
+// false.
+bool FromUtf8Strict(std::string_view text, std::u32string& out);
 std::string ToUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t ch);
 

@@ -15,19 +15,25 @@ constexpr int kRealBytes = 4;
 // at the start its modulus; each elimination update of it with the
 // multiplier m adds |m| times the modulus of the pivot row's entry. So at a
 // pivot it is (|L| |U|) at that place, the bound on the rounding of the
-// pivot's own computation. Extended precision, never stored.
+// pivot's own computation. Never stored as a single: a bound needs the
+// range beyond the single's, not its last digits, so a double holds it
+// (the inner loop of the elimination then costs half as much).
+using Size = double;
 struct Combined {
   int side;
-  std::vector<Ext> size;
-  Ext& at(int i, int k) { return size[static_cast<std::size_t>(i) * side + k]; }
+  std::vector<Size> size;
+  Size& at(int i, int k) { return size[static_cast<std::size_t>(i) * side + k]; }
 };
 
 // In extended precision, where a product of two singles is exact.
 Ext SquaredModulus(float re, float im) { return Ext(re) * re + Ext(im) * im; }
-Ext Modulus(float re, float im) { return std::sqrt(SquaredModulus(re, im)); }
+// On the real axis the root of the exact square is |re| itself.
+Ext Modulus(float re, float im) {
+  return im == 0 ? std::fabs(Ext(re)) : std::sqrt(SquaredModulus(re, im));
+}
 
 Combined StartingSizes(ComplexSystem& s) {
-  Combined t{s.R + 1, std::vector<Ext>(s.A.size(), 0)};
+  Combined t{s.R + 1, std::vector<Size>(s.A.size(), 0)};
   for (int i = 1; i <= s.R; ++i)
     for (int k = 1; k <= s.R; ++k) t.at(i, k) = Modulus(s.a(i, k), s.b(i, k));
   return t;
@@ -80,23 +86,53 @@ bool TakePivot(ComplexSystem& s, Combined& t, int i) {
 // of row r is never read again), and the same for the right-hand side. An
 // element that is rounding noise is zero to the digits it has: its row is
 // left as it is, since a multiplier made of noise would pass the noise on
-// as a value of full size.
-void EliminateBelow(ComplexSystem& s, Combined& t, const std::vector<Ext>& pivot_row_size,
+// as a value of full size. kReal: every imaginary part is 0 and stays 0,
+// so its arithmetic is left out; the stores and the verdict are the same.
+template <bool kReal>
+void EliminateBelow(ComplexSystem& s, Combined& t, const std::vector<Size>& pivot_row_size,
                     int i, int r) {
   if (IsRoundingNoise(s, t, r, i)) return;
-  const float pr = s.a(i, i);
-  const float pi = s.b(i, i);
-  s.MulRe = Store(Div(Ext(s.a(r, i)) * pr + Ext(s.b(r, i)) * pi, s.PivotNorm));
-  s.MulIm = Store(Div(Ext(s.b(r, i)) * pr - Ext(s.a(r, i)) * pi, s.PivotNorm));
+  const float pivot_re = s.a(i, i);
+  const float pivot_im = s.b(i, i);
+  if constexpr (kReal) {
+    s.MulRe = Store(Div(Ext(s.a(r, i)) * pivot_re, s.PivotNorm));
+    s.MulIm = 0;
+  } else {
+    s.MulRe = Store(Div(Ext(s.a(r, i)) * pivot_re + Ext(s.b(r, i)) * pivot_im, s.PivotNorm));
+    s.MulIm = Store(Div(Ext(s.b(r, i)) * pivot_re - Ext(s.a(r, i)) * pivot_im, s.PivotNorm));
+  }
   if (Ext(std::fabs(s.MulRe)) + std::fabs(s.MulIm) == 0) return;
   const Ext multiplier = Modulus(s.MulRe, s.MulIm);
+  Size* sizes = &t.at(r, 0);
   for (int c = i + 1; c <= s.R; ++c) {
-    s.a(r, c) = Store(Ext(s.a(r, c)) - Ext(s.a(i, c)) * s.MulRe + Ext(s.b(i, c)) * s.MulIm);
-    s.b(r, c) = Store(Ext(s.b(r, c)) - Ext(s.b(i, c)) * s.MulRe - Ext(s.a(i, c)) * s.MulIm);
-    t.at(r, c) += multiplier * pivot_row_size[c];
+    if constexpr (kReal) {
+      s.a(r, c) = Store(Ext(s.a(r, c)) - Ext(s.a(i, c)) * s.MulRe);
+    } else {
+      s.a(r, c) = Store(Ext(s.a(r, c)) - Ext(s.a(i, c)) * s.MulRe + Ext(s.b(i, c)) * s.MulIm);
+      s.b(r, c) = Store(Ext(s.b(r, c)) - Ext(s.b(i, c)) * s.MulRe - Ext(s.a(i, c)) * s.MulIm);
+    }
+    sizes[c] += Size(multiplier) * pivot_row_size[c];
   }
-  s.C[r] = Store(Ext(s.C[r]) - Ext(s.C[i]) * s.MulRe + Ext(s.D[i]) * s.MulIm);
-  s.D[r] = Store(Ext(s.D[r]) - Ext(s.D[i]) * s.MulRe - Ext(s.C[i]) * s.MulIm);
+  if constexpr (kReal) {
+    s.C[r] = Store(Ext(s.C[r]) - Ext(s.C[i]) * s.MulRe);
+  } else {
+    s.C[r] = Store(Ext(s.C[r]) - Ext(s.C[i]) * s.MulRe + Ext(s.D[i]) * s.MulIm);
+    s.D[r] = Store(Ext(s.D[r]) - Ext(s.D[i]) * s.MulRe - Ext(s.C[i]) * s.MulIm);
+  }
+}
+
+template <bool kReal>
+bool Eliminate(ComplexSystem& s, const std::function<void()>& busy) {
+  const int n = s.R;
+  Combined t = StartingSizes(s);
+  std::vector<Size> pivot_row_size(static_cast<std::size_t>(n) + 1, 0);
+  for (int i = 1; i <= n - 1; ++i) {
+    if (!TakePivot(s, t, i)) return false;
+    for (int c = i + 1; c <= n; ++c) pivot_row_size[c] = Modulus(s.a(i, c), s.b(i, c));
+    for (int r = i + 1; r <= n; ++r) EliminateBelow<kReal>(s, t, pivot_row_size, i, r);
+    busy();
+  }
+  return n < 1 || TakeDiagonal(s, t, n);
 }
 
 }  // namespace
@@ -123,17 +159,10 @@ void AllocateComplexSystem(ComplexSystem& s, float N) {
 }
 
 bool EliminateComplexSystem(ComplexSystem& s, const std::function<void()>& busy) {
-  const int n = s.R;
-  Combined t = StartingSizes(s);
-  std::vector<Ext> pivot_row_size(static_cast<std::size_t>(n) + 1, 0);
-  for (int i = 1; i <= n - 1; ++i) {
-    if (!TakePivot(s, t, i)) return false;
-    for (int c = i + 1; c <= n; ++c) pivot_row_size[c] = Modulus(s.a(i, c), s.b(i, c));
-    for (int r = i + 1; r <= n; ++r) EliminateBelow(s, t, pivot_row_size, i, r);
-    busy();
-  }
-  return n < 1 || TakeDiagonal(s, t, n);
+  return Eliminate<false>(s, busy);
 }
+
+bool EliminateRealSystem(ComplexSystem& s) { return Eliminate<true>(s, [] {}); }
 
 void BackSubstituteComplexSystem(ComplexSystem& s) {
   // C(c), D(c) of the rows below already hold X(c).
@@ -144,11 +173,11 @@ void BackSubstituteComplexSystem(ComplexSystem& s) {
       s.SumRe = Store(Ext(s.SumRe) - Ext(s.a(i, c)) * s.C[c] + Ext(s.b(i, c)) * s.D[c]);
       s.SumIm = Store(Ext(s.SumIm) - Ext(s.b(i, c)) * s.C[c] - Ext(s.a(i, c)) * s.D[c]);
     }
-    const float pr = s.a(i, i);
-    const float pi = s.b(i, i);
-    s.PivotNorm = DivisorSquare(pr, pi);
-    s.C[i] = Store(Div(Ext(s.SumRe) * pr + Ext(s.SumIm) * pi, s.PivotNorm));
-    s.D[i] = Store(Div(Ext(s.SumIm) * pr - Ext(s.SumRe) * pi, s.PivotNorm));
+    const float pivot_re = s.a(i, i);
+    const float pivot_im = s.b(i, i);
+    s.PivotNorm = DivisorSquare(pivot_re, pivot_im);
+    s.C[i] = Store(Div(Ext(s.SumRe) * pivot_re + Ext(s.SumIm) * pivot_im, s.PivotNorm));
+    s.D[i] = Store(Div(Ext(s.SumIm) * pivot_re - Ext(s.SumRe) * pivot_im, s.PivotNorm));
     s.SolMod[i] = Store(Sqrt(Ext(s.C[i]) * s.C[i] + Ext(s.D[i]) * s.D[i]));
   }
 }

@@ -3,11 +3,13 @@
 // listed in both forms.
 #include <cmath>
 
+#include "complex/rect_to_polar.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
-#include "linsys/complex_system.h"
+#include "numbers/formats.h"
+#include "linsys/linsys_steps.h"  // and complex_system.h
 #include "linsys/equation_count.h"
-#include "linsys/complex_system_texts.h"
+#include "linsys/linsys_texts.h"
 #include "shell/finish_run.h"
 #include "linsys/linsys_operations.h"
 
@@ -15,10 +17,7 @@ namespace toecalc {
 
 namespace {
 
-namespace t = complex_system_texts;
-
-constexpr std::string_view kValuePicture = "##.#####^^^^";
-constexpr std::string_view kAnglePicture = "####.###";
+namespace t = linsys_texts::complex_system;
 
 // The form code, re-asked (without clearing) while it is 0 or above 2.
 float AskFormCode(Console& con) {
@@ -115,7 +114,7 @@ void ReadAlgebraic(Console& con, ComplexSystem& s) {
 
 // Modulus and argument in degrees; a zero modulus leaves the element zero
 // and does not ask for an argument.
-void ReadExponential(Console& con, ComplexSystem& s, const Constants& k_) {
+void ReadExponential(Console& con, ComplexSystem& s, const Constants& constants) {
   const int n = s.R;
   for (int i = 1; i <= n; ++i) {
     Heading(con, t::kExpLeftHeading, i, {});
@@ -131,8 +130,9 @@ void ReadExponential(Console& con, ComplexSystem& s, const Constants& k_) {
       }
       Subscripted(con, t::kPromptArg, i, k, t::kCloseSpacedEq);
       s.CoefArg[cell] = con.InputReal("");
-      s.A[cell] = Store(Cos(Ext(ReduceDegrees(s.CoefArg[cell])) * k_.DEG) * s.Z[cell]);
-      s.B[cell] = Store(Sin(Ext(ReduceDegrees(s.CoefArg[cell])) * k_.DEG) * s.Z[cell]);
+      const RectParts z = PolarToRect(s.Z[cell], TypedRadians(s.CoefArg[cell], constants));
+      s.A[cell] = z.re;
+      s.B[cell] = z.im;
     }
     con.SpaceLine();
     Heading(con, t::kExpRightHeading, i, t::kColon);
@@ -144,28 +144,15 @@ void ReadExponential(Console& con, ComplexSystem& s, const Constants& k_) {
     }
     Subscripted(con, t::kPromptArg, i, i, t::kCloseSpacedEq);
     s.RhsArg[i] = con.InputReal("");
-    s.C[i] = Store(Cos(Ext(ReduceDegrees(s.RhsArg[i])) * k_.DEG) * s.E[i]);
-    s.D[i] = Store(Sin(Ext(ReduceDegrees(s.RhsArg[i])) * k_.DEG) * s.E[i]);
+    const RectParts e = PolarToRect(s.E[i], TypedRadians(s.RhsArg[i], constants));
+    s.C[i] = e.re;
+    s.D[i] = e.im;
   }
-}
-
-// The minus form of the fourth quadrant writes the reference angle itself,
-// which (P is not pi) can reach 90: meaning -90 degrees or less. Such an
-// angle is written in the plus form instead, as 360 minus it, so that every
-// angle shown lies in (-90, 270].
-float ShownAngle(float re, float im, float angle_deg) {
-  const bool minus_form = re > 0 && im < 0;
-  return minus_form && angle_deg >= 90 ? Store(360 - Ext(angle_deg)) : angle_deg;
-}
-
-// A turned angle is at least 269.99994; the minus form's at most 90.00006.
-std::string_view FourthQuadrantLead(float angle_deg) {
-  return angle_deg > 180 ? t::kPolarJSpaced : t::kPolarMinusJ;
 }
 
 ResultRow Unknown(std::string_view label, int i) {
   ResultRow row;
-  row.Label(label).Free(RowPart::Label, static_cast<float>(i)).Label(t::kCloseSpacedEq);
+  row.Label(label).Free(RowPart::kLabel, static_cast<float>(i)).Label(t::kCloseSpacedEq);
   return row;
 }
 
@@ -174,17 +161,17 @@ void ShowAxisSolution(Console& con, const ComplexSystem& s, int i) {
   const float im = s.D[i];
   const float mod = s.SolMod[i];
   ResultRow row = Unknown(t::kLabelNarrow, i);
-  row.Joined(RowPart::Algebraic, im >= 0 ? t::kJ : t::kMinusJNarrow)
-      .Picture(RowPart::Algebraic, kValuePicture, std::fabs(im))
+  row.Joined(RowPart::kAlgebraic, im >= 0 ? t::kJ : t::kMinusJNarrow)
+      .Picture(RowPart::kAlgebraic, picture::kScientific, std::fabs(im))
       .Layout(t::kEquals)
-      .Picture(RowPart::Exponential, kValuePicture, mod)
-      .Text(RowPart::Exponential, im >= 0 ? t::kPolar90 : t::kPolarMinus90);
+      .Picture(RowPart::kExponential, picture::kScientific, mod)
+      .Text(RowPart::kExponential, im >= 0 ? t::kPolar90 : t::kPolarMinus90);
   con.SpaceLine();
   PrintAndHand(con, row, ComplexResult(3, s.C[i], im, mod, im >= 0 ? 90.0f : -90.0f));
 }
 
 // Two rows per unknown; the layout depends on the quadrant of X(i).
-void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
+void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& constants) {
   const float re = s.C[i];
   const float im = s.D[i];
   const float mod = s.SolMod[i];
@@ -192,14 +179,14 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
     ShowAxisSolution(con, s, i);
     return;
   }
-  s.SolArgDeg = Store(Div(Atan(std::fabs(Div(im, re))), k_.DEG));
-  float angle = s.SolArgDeg = ShownAngle(re, im, s.SolArgDeg);
+  s.SolRefDeg = s.SolArgDeg = Store(Div(Atan(std::fabs(Div(im, re))), constants.DEG));
+  float angle = s.SolArgDeg;
   std::string_view label;
   std::string_view before_angle;
   if (re > 0 && im < 0) {
     con.Line();
     label = t::kLabelNarrow;
-    before_angle = FourthQuadrantLead(angle);
+    before_angle = t::kPolarMinusJ;
   } else if (re > 0) {
     con.SpaceLine();
     label = t::kLabelWide;
@@ -207,7 +194,7 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
   } else if (im < 0) {
     con.SpaceLine();
     label = t::kLabelWide;
-    s.SolArgDeg = ShownDegrees(Store(Ext(s.SolArgDeg) + 180));
+    s.SolArgDeg = Store(Ext(s.SolArgDeg) + 180);
     angle = s.SolArgDeg;
     before_angle = t::kPolarJSpaced;
   } else {
@@ -218,13 +205,13 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& k_) {
     before_angle = t::kPolarJ;
   }
   ResultRow row = Unknown(label, i);
-  row.Picture(RowPart::Algebraic, kValuePicture, re)
-      .Text(RowPart::Algebraic, im < 0 ? t::kMinusJ : t::kPlusJ)
-      .Picture(RowPart::Algebraic, kValuePicture, std::fabs(im))
+  row.Picture(RowPart::kAlgebraic, picture::kScientific, re)
+      .Text(RowPart::kAlgebraic, im < 0 ? t::kMinusJ : t::kPlusJ)
+      .Picture(RowPart::kAlgebraic, picture::kScientific, std::fabs(im))
       .Layout(t::kEquals)
-      .Picture(RowPart::Exponential, kValuePicture, mod)
-      .Text(RowPart::Exponential, before_angle)
-      .Picture(RowPart::Exponential, kAnglePicture, angle);
+      .Picture(RowPart::kExponential, picture::kScientific, mod)
+      .Text(RowPart::kExponential, before_angle)
+      .Picture(RowPart::kExponential, picture::kFixed4_3, angle);
   // "e ^-j" and the magnitude mean the signed angle, which the record holds.
   const float signed_angle = before_angle == t::kPolarMinusJ ? -angle : angle;
   PrintAndHand(con, row, ComplexResult(3, re, im, mod, signed_angle));
@@ -248,12 +235,21 @@ void ComplexSystemDialog(Console& con, const Constants& k) {
   con.BlankLines(3);
   con.Line(t::kResultTitle);
   con.BlankLines(2);
-  if (!SolveComplexSystem(s, [&] { con.Busy(); })) {
+  ComplexSystemSteps steps(s, con.StepsWanted());
+  const bool solved = SolveComplexSystem(s, [&] {
+    con.Busy();
+    steps.ColumnDone(s);
+  });
+  if (!solved) {
     con.ClearScreen();
-    con.Line(t::kUnsolvable);
+    con.Line(linsys_texts::kUnsolvable);
+    if (steps.wanted()) con.Steps(steps.ForUnsolvable(s));
     FinishRun(con);
   }
-  for (int i = 1; i <= s.R; ++i) ShowSolution(con, s, i, k);
+  for (int i = 1; i <= s.R; ++i) {
+    ShowSolution(con, s, i, k);
+    if (steps.wanted()) con.Steps(steps.ForUnknown(s, i, k));
+  }
   con.BlankLines(3);
   FinishRun(con);
 }

@@ -7,17 +7,14 @@
 #include <cmath>
 #include <string_view>
 
-namespace toecalc {
+#include "linsys/linsys_texts.h"
 
-inline constexpr std::string_view kCountNotPositive =
-    "           Н Е К О Р Р Е К Т Н Ы Й  ВВОД ! ЧИСЛО УРАВНЕНИЙ N > 0 !";
-inline constexpr std::string_view kCountNotWhole =
-    "           Н Е К О Р Р Е К Т Н Ы Й  ВВОД ! ЧИСЛО УРАВНЕНИЙ - ЦЕЛОЕ N > 0 !";
+namespace toecalc {
 
 // The message that refuses `n`, or an empty text when `n` is accepted.
 inline std::string_view CountRefusal(float n) {
-  if (n != std::floor(n)) return kCountNotWhole;
-  if (n <= 0) return kCountNotPositive;
+  if (n != std::floor(n)) return linsys_texts::kCountNotWhole;
+  if (n <= 0) return linsys_texts::kCountNotPositive;
   return {};
 }
 

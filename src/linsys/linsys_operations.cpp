@@ -1,24 +1,12 @@
 #include "linsys/linsys_operations.h"
 
+#include "linsys/linsys_texts.h"
+
 namespace toecalc {
 
-namespace {
-
-constexpr std::string_view kRealSystemMenu[] = {
-    "                       Решение системы N- уpавнений с вещественными",
-    "                       коэффициентами                       - КОД = 2",
-};
-
-constexpr std::string_view kComplexSystemMenu[] = {
-    "                       Решение системы N - уpавнений с комплексными",
-    "                       коэффициентами                       - КОД = 3",
-};
-
-}  // namespace
-
-constinit const Operation kRealSystemOperation{2, kRealSystemMenu,
+constinit const Operation kRealSystemOperation{2, linsys_texts::real_system::kMenuLines,
                                                EnterDialog<RealSystemDialog>};
-constinit const Operation kComplexSystemOperation{3, kComplexSystemMenu,
+constinit const Operation kComplexSystemOperation{3, linsys_texts::complex_system::kMenuLines,
                                                   EnterDialog<ComplexSystemDialog>};
 
 }  // namespace toecalc

@@ -40,7 +40,7 @@ using Where = std::source_location;
 // a value beyond the float range (or not a number) is "Overflow".
 inline float Store(Ext value, Where where = Where::current()) {
   const float stored = static_cast<float>(value);
-  if (!std::isfinite(stored)) [[unlikely]] RaiseFault(FaultKind::Overflow, where);
+  if (!std::isfinite(stored)) [[unlikely]] RaiseFault(FaultKind::kOverflow, where);
   return stored;
 }
 
@@ -48,7 +48,7 @@ inline float Store(Ext value, Where where = Where::current()) {
 // "Overflow" for 0 / 0.
 inline Ext Div(Ext a, Ext b, Where where = Where::current()) {
   if (b == 0) [[unlikely]] {
-    RaiseFault(a == 0 ? FaultKind::Overflow : FaultKind::DivisionByZero, where);
+    RaiseFault(a == 0 ? FaultKind::kOverflow : FaultKind::kDivisionByZero, where);
   }
   return a / b;
 }
@@ -79,18 +79,9 @@ inline float ReduceDegrees(float degrees) {
   return std::fabs(degrees) >= 360 ? std::fmod(degrees, 360.0f) : degrees;
 }
 
-// An angle shown, in degrees, within (-90, 270]. Radians converted with P
-// instead of pi can land just beyond either end (about -90.00008 or
-// 270.00008); only such an angle is turned by 360 degrees.
-inline float ShownDegrees(float degrees) {
-  if (degrees <= -90) return Store(Ext(degrees) + 360);
-  if (degrees > 270) return Store(Ext(degrees) - 360);
-  return degrees;
-}
-
 // Square root; a negative argument is "Illegal function call".
 inline Ext Sqrt(Ext x, Where where = Where::current()) {
-  if (x < 0) [[unlikely]] RaiseFault(FaultKind::IllegalFunctionCall, where);
+  if (x < 0) [[unlikely]] RaiseFault(FaultKind::kIllegalFunctionCall, where);
   return std::sqrt(x);
 }
 
@@ -128,7 +119,7 @@ Ext Atan(Ext x);
 inline int ToWhole(Ext x, Where where = Where::current()) {
   const Ext whole = std::nearbyint(x);
   if (!(whole >= -32768 && whole <= 32767)) [[unlikely]] {
-    RaiseFault(FaultKind::Overflow, where);
+    RaiseFault(FaultKind::kOverflow, where);
   }
   return static_cast<int>(whole);
 }

@@ -6,22 +6,22 @@ namespace toecalc {
 
 std::string_view FaultMessage(FaultKind kind) {
   switch (kind) {
-    case FaultKind::DivisionByZero: return "Division by zero";
-    case FaultKind::Overflow: return "Overflow";
-    case FaultKind::IllegalFunctionCall: return "Illegal function call";
-    case FaultKind::SubscriptOutOfRange: return "Subscript out of range";
-    case FaultKind::OutOfMemory: return "Out of memory";
+    case FaultKind::kDivisionByZero: return "Division by zero";
+    case FaultKind::kOverflow: return "Overflow";
+    case FaultKind::kIllegalFunctionCall: return "Illegal function call";
+    case FaultKind::kSubscriptOutOfRange: return "Subscript out of range";
+    case FaultKind::kOutOfMemory: return "Out of memory";
   }
   return "Overflow";
 }
 
 std::string_view FaultMeaning(FaultKind kind) {
   switch (kind) {
-    case FaultKind::DivisionByZero: return "деление на нуль";
-    case FaultKind::Overflow: return "переполнение";
-    case FaultKind::IllegalFunctionCall: return "недопустимый вызов функции";
-    case FaultKind::SubscriptOutOfRange: return "индекс вне допустимых границ";
-    case FaultKind::OutOfMemory: return "не хватает памяти";
+    case FaultKind::kDivisionByZero: return "деление на нуль";
+    case FaultKind::kOverflow: return "переполнение";
+    case FaultKind::kIllegalFunctionCall: return "недопустимый вызов функции";
+    case FaultKind::kSubscriptOutOfRange: return "индекс вне допустимых границ";
+    case FaultKind::kOutOfMemory: return "не хватает памяти";
   }
   return "переполнение";
 }

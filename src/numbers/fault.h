@@ -10,11 +10,11 @@
 namespace toecalc {
 
 enum class FaultKind {
-  DivisionByZero,
-  Overflow,
-  IllegalFunctionCall,
-  SubscriptOutOfRange,
-  OutOfMemory,
+  kDivisionByZero,
+  kOverflow,
+  kIllegalFunctionCall,
+  kSubscriptOutOfRange,
+  kOutOfMemory,
 };
 
 // The English message of the report row.

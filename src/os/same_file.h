@@ -9,8 +9,9 @@
 namespace toecalc {
 
 // What a path or a descriptor leads to: an existing file (device and inode,
-// after following links), or, for a path that names nothing yet, the
-// absolute name of the file that opening it would create.
+// after following links; for a device file its device number, /dev/tty
+// standing for the controlling terminal), or, for a path that names nothing
+// yet, the absolute name of the file that opening it would create.
 struct FileIdentity {
   bool exists = false;
   dev_t device = 0;

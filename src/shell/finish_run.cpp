@@ -1,12 +1,12 @@
 #include "shell/finish_run.h"
 
-#include <string>
+#include "shell/shell_texts.h"
 
 namespace toecalc {
 
 void FinishRun(Console& con) {
   con.BlankLines(4);
-  con.InputReal(std::string(37, ' '));  // the value is not used
+  con.InputReal(shell_texts::kFinishPrompt);
   con.ClearScreen();
   con.EndProgram();
 }

@@ -86,8 +86,9 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   // The series in q = -z^2 / 4, every step in Wide.
   const Wide re = z_re;
   const Wide im = z_im;
-  const BesselSeriesSum sum =
-      SumBesselSeries((im * im - re * re) / 4, -(re * im) / 2, Wide(order), kMaxTerms);
+  const Wide q_re = (im * im - re * re) / 4;
+  const Wide q_im = -(re * im) / 2;
+  const BesselSeriesSum sum = SumBesselSeries(q_re, q_im, Wide(order), kMaxTerms);
   CheckDigits(sum.converged);
   s.terms = sum.terms;
 
@@ -124,6 +125,9 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   CheckDigits(log_factor + Log(sum.error) <=
               Log(kErrorShare) + std::max<Ext>(0, log_value));
 
+  s.work = {order, whole && s.n < 0, z_re, z_im, z_mod, static_cast<Ext>(q_re),
+            static_cast<Ext>(q_im), sum_re, sum_im, sum_mod, log_factor, angle,
+            log_value, 0, 0, quarters, negative, real, log_value <= kLogBelowSingles};
   Ext value_re = 0;
   Ext value_im = 0;
   if (log_value > kLogBelowSingles) {
@@ -133,6 +137,8 @@ void ComputeBessel(BesselState& s, const Constants& c) {
     const Ext sin_angle = Sin(angle);
     value_re = modulus * ((sum_re * cos_angle - sum_im * sin_angle) / sum_mod);
     value_im = modulus * ((sum_re * sin_angle + sum_im * cos_angle) / sum_mod);
+    s.work.value_re = value_re;
+    s.work.value_im = value_im;
     TurnByQuarters(value_re, value_im, quarters);
     if (half_turns) {  // the part left at 0 is 0, not -0
       value_re += 0;
@@ -157,16 +163,6 @@ void ComputeBessel(BesselState& s, const Constants& c) {
   s.JArgDeg = p.PolarArgDeg;
   // On the real axis the angle is 0 or 180: shown whole.
   if (real) s.JArgDeg = Store(std::nearbyint(Ext(s.JArgDeg)));
-}
-
-BesselResult BesselValue(float n, float Z, float ADeg, const Constants& k) {
-  BesselState s;
-  s.n = n;
-  s.Z = Z;
-  s.A = ADeg;
-  s.AInput = ADeg;
-  ComputeBessel(s, k);
-  return {s.JMod, s.JArgDeg, s.JRe, s.JIm, s.terms};
 }
 
 void SetBesselPoint(BesselState& s, float re, float im, const Constants& k) {

@@ -8,6 +8,23 @@
 
 namespace toecalc {
 
+// How the value was formed, kept for the steps of the solution: the
+// argument, the series' q and sum, the factor's logarithm and angle, and the
+// turns and sign applied to their product.
+struct BesselWork {
+  float order = 0;  // the order the series runs: |n| for a negative whole n
+  bool reflected = false;  // J_-m = (-1)^m J_m
+  long double z_re = 0, z_im = 0, z_mod = 0;
+  long double q_re = 0, q_im = 0;
+  long double sum_re = 0, sum_im = 0, sum_mod = 0;
+  long double log_factor = 0, angle = 0, log_value = 0;
+  long double value_re = 0, value_im = 0;  // before the quarter turns
+  int quarters = 0;
+  bool negative = false;  // the product's sign (the reflection and Gamma's sign)
+  bool real = false;      // a real argument: the imaginary part is 0
+  bool below_singles = false;  // |J| far below the smallest single: 0
+};
+
 // The stored values of the computation, under the names the screens and
 // their users know. The series and its factor are intermediates, never
 // stored as singles.
@@ -22,14 +39,7 @@ struct BesselState {
   float JMod = 0, JArgDeg = 0, JRe = 0, JIm = 0;
   int terms = 0;  // series terms added after the leading 1
   PolarState polar;
-};
-
-struct BesselResult {
-  float JMod = 0;
-  float JArgDeg = 0;
-  float JRe = 0;
-  float JIm = 0;
-  int terms = 0;
+  BesselWork work;
 };
 
 // Modulus Z and angle A (degrees, not rounded) of an argument typed in
@@ -44,17 +54,14 @@ BesselArgument BesselArgumentFromRect(float re, float im, const Constants& k);
 // typed point re + j im as the argument.
 void SetBesselPoint(BesselState& s, float re, float im, const Constants& k);
 
-// J_n of the argument with modulus Z and angle ADeg degrees (a negative Z
-// with an order that is not whole: the point |Z| at ADeg + 180), within
-// 1E-6 of max(1, |J|) or a fault: "Illegal function call" for Z = 0 with a
-// negative order that is not whole, and an argument beyond what the series
-// can give to its digits; "Overflow" when the value is beyond the single
-// range.
-BesselResult BesselValue(float n, float Z, float ADeg, const Constants& k);
-
-// The same on the state, for the dialog: reads n, Z, A (degrees), AInput
-// and the typed point, fills everything else. An angle of 360 degrees or
-// more is reduced modulo 360 first. JArgDeg is RectToPolar's angle of J.
+// J_n of the argument with modulus Z and angle A degrees (a negative Z with
+// an order that is not whole: the point |Z| at A + 180), within 1E-6 of
+// max(1, |J|) or a fault: "Illegal function call" for Z = 0 with a negative
+// order that is not whole, and an argument beyond what the series can give
+// to its digits; "Overflow" when the value is beyond the single range.
+// Reads n, Z, A, AInput and the typed point, fills everything else. An angle
+// of 360 degrees or more is reduced modulo 360 first. JArgDeg is
+// RectToPolar's angle of J.
 void ComputeBessel(BesselState& s, const Constants& k);
 
 }  // namespace toecalc

@@ -4,54 +4,45 @@
 #include "complex/rect_to_polar.h"
 #include "console/result_row.h"
 #include "numbers/arith.h"
+#include "numbers/formats.h"
 #include "shell/finish_run.h"
 #include "special/special_operations.h"
 #include "special/hyperbolic.h"
+#include "special/special_texts.h"
 #include "special/hyperbolic_state.h"
 #include "special/special_steps.h"
 
 namespace toecalc {
 namespace {
 
-constexpr const char* kTitle = "            ВЫЧИСЛЕНИЕ ГИПЕРБОЛИЧЕСКИХ ФУНКЦИЙ С КОМПЛЕКСНЫМ АРГУМЕНТОМ ";
-constexpr const char* kCodeHint1 = "         Если аргумент задан в ПОКАЗАТЕЛЬНОЙ форме, введите КОД = 1,";
-constexpr const char* kCodeHint2 = "         если в АЛГЕБРАИЧЕСКОЙ -  КОД 2.";
-constexpr const char* kCodePrompt = "         КОД = ";
-constexpr const char* kBadCode = "                         Н Е К О Р Р Е К Т Н Ы Й  ВВОД  КОДА !";
-constexpr const char* kModPrompt = "                     Введите модуль аpгумента  Z = ";
-constexpr const char* kPhiPrompt = "                    Введите угол аpгумента (в гpад.) ф = ";
-constexpr const char* kRePrompt = "           Введите вещественную часть аpгумента  RE(X) = ";
-constexpr const char* kImPrompt = "           Введите мнимую часть аpгумента        IM(X) = ";
-constexpr const char* kResultsTitle = "                       Р Е З У Л Ь Т А Т Ы   ВЫЧИСЛЕНИЙ ";
-
-constexpr const char* kE = "##.#####^^^^";
+namespace t = special_texts::hyperbolic;
 
 // The layout of one result line. The sh line was laid out differently from
 // ch and th (narrower angle, other joiners); users know the screen as it is.
 struct LineLayout {
-  const char* label;
-  const char* plus_joiner;   // between modulus and angle, imaginary part >= 0
-  const char* minus_joiner;  // the same, imaginary part < 0
-  const char* angle_picture;
+  std::string_view label;
+  std::string_view plus_joiner;   // between modulus and angle, imaginary part >= 0
+  std::string_view minus_joiner;  // the same, imaginary part < 0
+  std::string_view angle_picture;
 };
 
-constexpr LineLayout kShLine{"         Sh(X) = ", "e ^ j ", " e ^ ", "####.##"};
-constexpr LineLayout kChLine{"         Ch(X) = ", " e ^ j", "e ^ ", "#####.##"};
-constexpr LineLayout kThLine{"         Th(X) = ", " e ^ j", "e ^ ", "#####.##"};
+constexpr LineLayout kShLine{t::kShLabel, "e ^ j ", " e ^ ", picture::kFixed4_2};
+constexpr LineLayout kChLine{t::kChLabel, " e ^ j", "e ^ ", picture::kFixed5_2};
+constexpr LineLayout kThLine{t::kThLabel, " e ^ j", "e ^ ", picture::kFixed5_2};
 
 // The row of one value after RectToPolar.
 void ShowResultLine(Console& con, const LineLayout& layout, const PolarState& p) {
   const bool plus = p.RectIm >= 0;
   ResultRow row;
   row.Label(layout.label)
-      .Picture(RowPart::Algebraic, kE, p.RectRe)
-      .Text(RowPart::Algebraic, plus ? " + j " : " - j ")
-      .Picture(RowPart::Algebraic, kE, std::fabs(p.RectIm))
+      .Picture(RowPart::kAlgebraic, picture::kScientific, p.RectRe)
+      .Text(RowPart::kAlgebraic, plus ? " + j " : " - j ")
+      .Picture(RowPart::kAlgebraic, picture::kScientific, std::fabs(p.RectIm))
       .Layout(" = ")
-      .Picture(RowPart::Exponential, kE, p.PolarMod)
-      .Text(RowPart::Exponential, plus ? layout.plus_joiner : layout.minus_joiner)
-      .Picture(RowPart::Exponential, layout.angle_picture, p.PolarArgDeg);
-  if (!plus) row.Text(RowPart::Exponential, "j");
+      .Picture(RowPart::kExponential, picture::kScientific, p.PolarMod)
+      .Text(RowPart::kExponential, plus ? layout.plus_joiner : layout.minus_joiner)
+      .Picture(RowPart::kExponential, layout.angle_picture, p.PolarArgDeg);
+  if (!plus) row.Text(RowPart::kExponential, "j");
   con.SpaceLine();
   PrintAndHand(con, row, ComplexResult(4, p.RectRe, p.RectIm, p.PolarMod, p.PolarArgDeg));
 }
@@ -61,28 +52,29 @@ void ReadArgument(Console& con, HyperbolicState& s, const Constants& k) {
   con.Line();
   for (;;) {
     con.BlankLines(2);
-    con.Line(kTitle);
+    con.Line(t::kTitle);
     con.BlankLines(2);
-    con.Line(kCodeHint1);
-    con.Line(kCodeHint2);
-    s.ArgFormCode = con.InputReal(kCodePrompt);
+    con.Line(t::kCodeHint1);
+    con.Line(t::kCodeHint2);
+    s.ArgFormCode = con.InputReal(t::kCodePrompt);
     if (s.ArgFormCode == 0 || s.ArgFormCode > 2) {
-      con.Line(kBadCode);
+      con.Line(t::kBadCode);
       continue;
     }
     break;
   }
   if (s.ArgFormCode == 1) {
-    s.ArgMod = con.InputReal(kModPrompt);
-    s.ArgPhiDeg = con.InputReal(kPhiPrompt);
+    s.ArgMod = con.InputReal(t::kModPrompt);
+    s.ArgPhiDeg = con.InputReal(t::kPhiPrompt);
     // Degrees to radians with P / 180 formed on the spot, not with DEG.
     const Ext phi = Ext(ReduceDegrees(s.ArgPhiDeg)) * k.P / 180;
-    s.ArgRe = Store(Cos(phi) * s.ArgMod);
-    s.ArgIm = Store(Sin(phi) * s.ArgMod);
+    const RectParts z = PolarToRect(s.ArgMod, phi);
+    s.ArgRe = z.re;
+    s.ArgIm = z.im;
   } else {
     con.BlankLines(2);
-    s.ArgRe = con.InputReal(kRePrompt);
-    s.ArgIm = con.InputReal(kImPrompt);
+    s.ArgRe = con.InputReal(t::kRePrompt);
+    s.ArgIm = con.InputReal(t::kImPrompt);
   }
 }
 
@@ -103,22 +95,22 @@ void HyperbolicDialog(Console& con, const Constants& k) {
 
   con.ClearScreen();
   con.BlankLines(3);
-  con.Line(kResultsTitle);
+  con.Line(t::kResultsTitle);
   con.BlankLines(2);
   ShowResultLine(con, kShLine, p);
-  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Sh, k));
+  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::kSh, k));
 
   p.RectRe = s.values.ChRe;
   p.RectIm = s.values.ChIm;
   RectToPolar(p, k);
   ShowResultLine(con, kChLine, p);
-  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Ch, k));
+  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::kCh, k));
 
   p.RectRe = s.values.ThRe;
   p.RectIm = s.values.ThIm;
   RectToPolar(p, k);
   ShowResultLine(con, kThLine, p);
-  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::Th, k));
+  if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::kTh, k));
 
   con.BlankLines(3);
   FinishRun(con);

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "complex/polar_steps.h"
+#include "console/result_row.h"
 #include "numbers/arith.h"
-#include "special/special_steps_texts.h"
+#include "numbers/formats.h"
+#include "special/special_texts.h"
 
 namespace toecalc {
 
-namespace t = special_steps_texts;
+namespace t = special_texts::steps;
 
 namespace {
-
-constexpr std::string_view kE = "##.#####^^^^";
 
 std::string V(long double value) { return Operand(StepValue(value)); }
 std::string Times(long double x, long double y) { return V(x) + " \\cdot " + V(y); }
@@ -76,24 +76,24 @@ void ShOrCh(StepGroup& g, const HyperbolicState& s, bool sh) {
     const std::string a1 = sh ? "\\operatorname{sh} a" : "\\operatorname{ch} a";
     const std::string a2 = sh ? "\\operatorname{ch} a" : "\\operatorname{sh} a";
     g.Add(t::kParts, "\\operatorname{Re} " + f + " X = " + a1 + " \\cos b",
-          Times(first, w.cos_b), StepPicture(kE, re));
+          Times(first, w.cos_b), StepPicture(picture::kScientific, re));
     g.Add("", "\\operatorname{Im} " + f + " X = " + a2 + " \\sin b", Times(second, w.sin_b),
-          StepPicture(kE, im));
+          StepPicture(picture::kScientific, im));
     return;
   }
   const float twice_re = sh ? w.Sh2Re : w.Ch2Re;
   const float twice_im = sh ? w.Sh2Im : w.Ch2Im;
   const std::string letter = sh ? "S" : "C";
   g.Add(t::kParts, "\\operatorname{Re} " + f + " X = \\frac{" + letter + "_{r}}{2}",
-        Frac(StepValue(twice_re), "2"), StepPicture(kE, re));
+        Frac(StepValue(twice_re), "2"), StepPicture(picture::kScientific, re));
   g.Add("", "\\operatorname{Im} " + f + " X = \\frac{" + letter + "_{i}}{2}",
-        Frac(StepValue(twice_im), "2"), StepPicture(kE, im));
+        Frac(StepValue(twice_im), "2"), StepPicture(picture::kScientific, im));
 }
 
 void Th(StepGroup& g, const HyperbolicState& s) {
   const HyperbolicWork& w = s.values.work;
-  const std::string re = StepPicture(kE, s.values.ThRe);
-  const std::string im = StepPicture(kE, s.values.ThIm);
+  const std::string re = StepPicture(picture::kScientific, s.values.ThRe);
+  const std::string im = StepPicture(picture::kScientific, s.values.ThIm);
   if (!w.careful) {
     g.Note(t::kThStored);
     g.Add("", "D = C_{r}^{2} + C_{i}^{2}",
@@ -126,21 +126,22 @@ void Th(StepGroup& g, const HyperbolicState& s) {
 
 StepGroup HyperbolicSteps(const HyperbolicState& s, HyperbolicLine line, const Constants& k) {
   StepGroup g{4, "", {}};
-  PolarShown shown{"", kE, kE, "#####.##"};
+  PolarShown shown{"", picture::kScientific, picture::kScientific, picture::kFixed5_2};
   switch (line) {
-    case HyperbolicLine::Sh:
+    case HyperbolicLine::kSh:
       g.quantity = "Sh(X)";
-      shown = {"\\operatorname{sh} X", kE, kE, "####.##"};
+      shown = {"\\operatorname{sh} X", picture::kScientific, picture::kScientific,
+               picture::kFixed4_2};
       Argument(g, s, k);
       Method(g, s);
       ShOrCh(g, s, true);
       break;
-    case HyperbolicLine::Ch:
+    case HyperbolicLine::kCh:
       g.quantity = "Ch(X)";
       shown.name = "\\operatorname{ch} X";
       ShOrCh(g, s, false);
       break;
-    case HyperbolicLine::Th:
+    case HyperbolicLine::kTh:
       g.quantity = "Th(X)";
       shown.name = "\\operatorname{th} X";
       Th(g, s);
@@ -148,6 +149,120 @@ StepGroup HyperbolicSteps(const HyperbolicState& s, HyperbolicLine line, const C
   }
   g.Note(t::kPolar);
   AddRectToPolar(g, s.polar, k, shown);
+  return g;
+}
+
+namespace {
+
+struct Complex {
+  long double re, im;
+};
+
+Complex Times(Complex a, Complex b) { return {a.re * b.re - a.im * b.im, a.im * b.re + a.re * b.im}; }
+Complex Over(Complex a, long double d) { return {a.re / d, a.im / d}; }
+
+std::string ComplexValue(long double re, long double im) {
+  return StepValue(re) + (im < 0 ? " - j\\," : " + j\\,") + StepValue(std::fabs(im));
+}
+
+void ArgumentSteps(StepGroup& g, const BesselState& s, const Constants& k) {
+  const BesselWork& w = s.work;
+  if (s.at_point) {
+    g.Add(t::kBesselAlgebraic, "z", "", ComplexValue(w.z_re, w.z_im));
+    g.Add("", "|z| = \\sqrt{(\\operatorname{Re} z)^{2} + (\\operatorname{Im} z)^{2}}",
+          "\\sqrt{" + V(w.z_re) + "^{2} + " + V(w.z_im) + "^{2}}", StepValue(w.z_mod));
+    return;
+  }
+  g.Note(t::kBesselExponential);
+  g.Add("", "A = A^{\\circ} \\cdot \\frac{P}{180}",
+        V(s.AInput) + " \\cdot " + Frac(StepValue(k.P), "180"), StepValue(s.A));
+  g.Add("", "\\operatorname{Re} z = Z \\cos A", V(s.Z) + " \\cdot \\cos " + V(s.A),
+        StepValue(w.z_re));
+  g.Add("", "\\operatorname{Im} z = Z \\sin A", V(s.Z) + " \\cdot \\sin " + V(s.A),
+        StepValue(w.z_im));
+}
+
+void BesselSeries(StepGroup& g, const BesselState& s) {
+  const BesselWork& w = s.work;
+  if (w.reflected) g.Note(t::kReflection);
+  g.Note(t::kSeries);
+  g.Add(t::kSeriesQ, "\\operatorname{Re} q = \\frac{(\\operatorname{Im} z)^{2} - (\\operatorname{Re} z)^{2}}{4}",
+        Frac(V(w.z_im) + "^{2} - " + V(w.z_re) + "^{2}", "4"), StepValue(w.q_re));
+  g.Add("", "\\operatorname{Im} q = -\\frac{\\operatorname{Re} z \\cdot \\operatorname{Im} z}{2}",
+        "-" + Frac(V(w.z_re) + " \\cdot " + V(w.z_im), "2"), StepValue(w.q_im));
+  // The first terms as the series forms them, each from the one before.
+  const Complex q{w.q_re, w.q_im};
+  const long double v = w.order;
+  const Complex t1 = Over(q, v + 1);
+  const Complex t2 = Over(Times(t1, q), 2 * (v + 2));
+  const std::string vs = StepValue(v);
+  g.Add(t::kFirstTerms, "t_{0} = 1", "", "");
+  g.Add("", "t_{1} = \\frac{q}{v + 1}", Frac(ComplexValue(q.re, q.im), vs + " + 1"),
+        ComplexValue(t1.re, t1.im));
+  g.Add("", "t_{2} = \\frac{t_{1} q}{2 (v + 2)}",
+        Frac("(" + ComplexValue(t1.re, t1.im) + ")(" + ComplexValue(q.re, q.im) + ")",
+             "2 \\cdot (" + vs + " + 2)"),
+        ComplexValue(t2.re, t2.im));
+  g.Add(t::kTermsSummed, "N", "", std::to_string(s.terms));
+  g.Add(t::kSeriesSum, "S = \\sum_{k} t_{k}", "", ComplexValue(w.sum_re, w.sum_im));
+  g.Add("", "|S|", "", StepValue(w.sum_mod));
+}
+
+void BesselValueSteps(StepGroup& g, const BesselState& s) {
+  const BesselWork& w = s.work;
+  g.Note(t::kFactor);
+  if (w.order != 0) {
+    g.Add("", "\\ln|F| = v \\ln\\frac{|z|}{2} - \\ln|\\Gamma(v + 1)|",
+          V(w.order) + " \\cdot \\ln" + Frac(StepValue(w.z_mod), "2") + " - \\ln|\\Gamma(" +
+              V(w.order) + " + 1)|",
+          StepValue(w.log_factor));
+  } else {
+    g.Add("", "\\ln|F|", "", "0");
+  }
+  g.Add("", "\\theta", "", StepValue(w.angle));
+  if (w.below_singles) {
+    g.Note(t::kBelowSingles);
+    return;
+  }
+  const std::string sign = w.negative ? "-" : "";
+  g.Add(t::kValueModulus, "M = " + sign + "e^{\\ln|F| + \\ln|S|}",
+        sign + "\\exp(" + V(w.log_factor) + " + \\ln " + StepValue(w.sum_mod) + ")",
+        StepValue(std::hypot(w.value_re, w.value_im) * (w.negative ? -1 : 1)));
+  const std::string m = V(std::hypot(w.value_re, w.value_im) * (w.negative ? -1 : 1));
+  const std::string theta = V(w.angle);
+  const std::string sum_mod = StepValue(w.sum_mod);
+  g.Add(t::kValueParts, "J' = M \\cdot \\frac{S_{r} \\cos\\theta - S_{i} \\sin\\theta}{|S|}",
+        m + " \\cdot " + Frac(V(w.sum_re) + " \\cdot \\cos " + theta + " - " + V(w.sum_im) +
+                               " \\cdot \\sin " + theta, sum_mod),
+        StepValue(w.value_re));
+  g.Add("", "J'' = M \\cdot \\frac{S_{r} \\sin\\theta + S_{i} \\cos\\theta}{|S|}",
+        m + " \\cdot " + Frac(V(w.sum_re) + " \\cdot \\sin " + theta + " + " + V(w.sum_im) +
+                               " \\cdot \\cos " + theta, sum_mod),
+        StepValue(w.value_im));
+  if (w.quarters != 0) {
+    g.Add(t::kQuarterTurn, "J = j^{" + std::to_string(w.quarters) + "} (J' + jJ'')", "",
+          ComplexValue(s.JRe, s.JIm));
+  }
+  if (w.real) g.Note(t::kRealValue);
+}
+
+}  // namespace
+
+StepGroup BesselSteps(const BesselState& s, const Constants& k) {
+  ResultRow name;
+  name.Label("J(").Free(RowPart::kLabel, s.n).Label(")");
+  StepGroup g{5, name.Quantity(), {}};
+  ArgumentSteps(g, s, k);
+  BesselSeries(g, s);
+  BesselValueSteps(g, s);
+  g.Add(t::kParts, "J = \\operatorname{Re} J + j \\operatorname{Im} J", "",
+        StepFree(s.JRe) + (s.JIm > 0 ? " + j\\," : " - j\\,") + StepFree(std::fabs(s.JIm)));
+  if (s.JRe == 0 && s.JIm == 0) return g;
+  g.Note(t::kPolar);
+  AddRectToPolar(g, s.polar, k, {"J", kFreeFormat, kFreeFormat, kFreeFormat});
+  if (s.work.real && s.JArgDeg != s.polar.PolarArgDeg) {
+    g.Add(t::kWholeAngle, "\\varphi^{\\circ}", StepValue(s.polar.PolarArgDeg), StepFree(s.JArgDeg));
+  }
   return g;
 }
 

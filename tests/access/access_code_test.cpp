@@ -60,34 +60,34 @@ TEST_F(AccessCodeTest, LookupOrder) {
     std::string opener;
   } cases[] = {
       {"env_first", "k7Q", "access_code_hash = " + FastHash(kOther) + "\n",
-       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::Code, kCode},
+       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::kCode, kCode},
       {"empty_env_is_unset", "", "access_code_hash = " + FastHash(kCode) + "\n",
-       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::Hash, kCode},
+       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::kHash, kCode},
       {"user_before_shipped", nullptr, "access_code_hash = " + FastHash(kCode) + "\n",
-       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::Hash, kCode},
+       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::kHash, kCode},
       {"user_without_hash_line", nullptr, "# only a comment\ncolour = black\n",
-       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::Hash, kOther},
+       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::kHash, kOther},
       {"shipped_only", nullptr, "", "access_code_hash = " + FastHash(kOther) + "\n",
-       AccessSettingKind::Hash, kOther},
+       AccessSettingKind::kHash, kOther},
       {"blanks_and_comments", nullptr,
        "# access_code = abc\n\n  \taccess_code_hash\t=   " + FastHash(kCode) + "  \r\n", "",
-       AccessSettingKind::Hash, kCode},
-      {"nothing", nullptr, "", "", AccessSettingKind::Missing, ""},
-      {"env_too_short", "k7", "", "", AccessSettingKind::Invalid, ""},
-      {"env_too_long", "k7Qz", "", "", AccessSettingKind::Invalid, ""},
-      {"env_broken_utf8", "k\xD0", "", "", AccessSettingKind::Invalid, ""},
-      {"env_untypable", "k\t7", "", "", AccessSettingKind::Invalid, ""},
+       AccessSettingKind::kHash, kCode},
+      {"nothing", nullptr, "", "", AccessSettingKind::kMissing, ""},
+      {"env_too_short", "k7", "", "", AccessSettingKind::kInvalid, ""},
+      {"env_too_long", "k7Qz", "", "", AccessSettingKind::kInvalid, ""},
+      {"env_broken_utf8", "k\xD0", "", "", AccessSettingKind::kInvalid, ""},
+      {"env_untypable", "k\t7", "", "", AccessSettingKind::kInvalid, ""},
       {"clear_text_in_user", nullptr, "access_code = k7Q\n",
-       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::Invalid, ""},
+       "access_code_hash = " + FastHash(kOther) + "\n", AccessSettingKind::kInvalid, ""},
       {"clear_text_beside_hash", nullptr,
        "access_code_hash = " + FastHash(kCode) + "\naccess_code = k7Q\n", "",
-       AccessSettingKind::Invalid, ""},
-      {"clear_text_in_shipped", nullptr, "", "access_code = k7Q\n", AccessSettingKind::Invalid,
+       AccessSettingKind::kInvalid, ""},
+      {"clear_text_in_shipped", nullptr, "", "access_code = k7Q\n", AccessSettingKind::kInvalid,
        ""},
-      {"not_a_hash", nullptr, "access_code_hash = k7Q\n", "", AccessSettingKind::Invalid, ""},
-      {"empty_hash", nullptr, "access_code_hash =\n", "", AccessSettingKind::Invalid, ""},
+      {"not_a_hash", nullptr, "access_code_hash = k7Q\n", "", AccessSettingKind::kInvalid, ""},
+      {"empty_hash", nullptr, "access_code_hash =\n", "", AccessSettingKind::kInvalid, ""},
       {"damaged_hash", nullptr, "access_code_hash = $argon2id$v=19$m=65536,t=2,p=1$xx\n", "",
-       AccessSettingKind::Invalid, ""},
+       AccessSettingKind::kInvalid, ""},
   };
   for (const auto& c : cases) {
     UseSetting(c.env, c.user, c.shipped);
@@ -103,8 +103,8 @@ TEST_F(AccessCodeTest, ComparisonIsExact) {
   WriteUserConfig("access_code_hash = " + FastHash("жЖ9") + "\n");
   unsetenv("TOECALC_ACCESS_CODE");
   const AccessSetting hash = ReadAccessSetting(Given(), shipped());
-  ASSERT_EQ(env.kind, AccessSettingKind::Code);
-  ASSERT_EQ(hash.kind, AccessSettingKind::Hash);
+  ASSERT_EQ(env.kind, AccessSettingKind::kCode);
+  ASSERT_EQ(hash.kind, AccessSettingKind::kHash);
   for (const AccessSetting* s : {&env, &hash}) {
     EXPECT_TRUE(AccessCodeMatches(*s, U"жЖ9"));
     for (const char32_t* wrong : {U"ЖЖ9", U"жж9", U"Жж9", U"9жЖ", U"жЖ", U"жЖ9 "}) {
@@ -120,7 +120,7 @@ TEST_F(AccessCodeTest, ShippedConfigurationHoldsAHash) {
   EXPECT_EQ(fs::path(path).filename(), "toecalc.conf");
   EXPECT_EQ(fs::path(path).parent_path().filename(), "config");
   ASSERT_TRUE(fs::exists(path)) << path;
-  EXPECT_EQ(ReadAccessSetting({}, path).kind, AccessSettingKind::Hash);
+  EXPECT_EQ(ReadAccessSetting({}, path).kind, AccessSettingKind::kHash);
   EXPECT_EQ(ReadFile(path).find("access_code ="), std::string::npos);
 }
 
@@ -139,7 +139,7 @@ TEST_F(AccessCodeTest, SetAccessCodeWritesOnlyTheHash) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 
   const AccessSetting s = ReadAccessSetting(Given(), shipped());
-  EXPECT_EQ(s.kind, AccessSettingKind::Hash);
+  EXPECT_EQ(s.kind, AccessSettingKind::kHash);
   EXPECT_EQ(Opener(s), kCode);
 }
 
@@ -160,7 +160,7 @@ TEST_F(AccessCodeTest, SetAccessCodeReplacesTheOldHashAndKeepsOtherLines) {
                                              "colour = black"};
   EXPECT_EQ(got, expected);
   const AccessSetting s = ReadAccessSetting(Given(), shipped());
-  ASSERT_EQ(s.kind, AccessSettingKind::Hash);
+  ASSERT_EQ(s.kind, AccessSettingKind::kHash);
   EXPECT_TRUE(AccessCodeMatches(s, U"жЖ9"));
   EXPECT_FALSE(AccessCodeMatches(s, FromCode(kOther)));
 }
@@ -257,11 +257,11 @@ TEST_F(AccessCodeTest, CostlyHashesAreInvalid) {
     const char* costs;
     AccessSettingKind kind;
   } cases[] = {
-      {"m=262144,t=3", AccessSettingKind::Hash},  // the moderate limits themselves
-      {"m=262145,t=3", AccessSettingKind::Invalid},
-      {"m=262144,t=4", AccessSettingKind::Invalid},
-      {"m=4194304,t=2", AccessSettingKind::Invalid},
-      {"m=99999999999999999999,t=2", AccessSettingKind::Invalid},
+      {"m=262144,t=3", AccessSettingKind::kHash},  // the moderate limits themselves
+      {"m=262145,t=3", AccessSettingKind::kInvalid},
+      {"m=262144,t=4", AccessSettingKind::kInvalid},
+      {"m=4194304,t=2", AccessSettingKind::kInvalid},
+      {"m=99999999999999999999,t=2", AccessSettingKind::kInvalid},
   };
   for (const auto& c : cases) {
     std::string hash = cheap;
@@ -285,29 +285,29 @@ TEST_F(AccessCodeTest, FilesThatCannotBeReadAreInvalid) {
     std::string opener;
   } cases[] = {
       {"directory", [](const fs::path& p) { fs::create_directories(p); },
-       AccessSettingKind::Invalid, ""},
+       AccessSettingKind::kInvalid, ""},
       {"fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
-       AccessSettingKind::Invalid, ""},
+       AccessSettingKind::kInvalid, ""},
       {"dev_zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-       AccessSettingKind::Invalid, ""},
+       AccessSettingKind::kInvalid, ""},
       {"over_64_KiB",
        [&](const fs::path& p) { std::ofstream(p) << std::string(64 * 1024, '#') << '\n' << line; },
-       AccessSettingKind::Invalid, ""},
+       AccessSettingKind::kInvalid, ""},
       {"exactly_64_KiB",
        [&](const fs::path& p) {
          std::ofstream(p) << std::string(64 * 1024 - line.size() - 1, '#') << '\n' << line;
        },
-       AccessSettingKind::Hash, kCode},
+       AccessSettingKind::kHash, kCode},
       {"dangling_link_is_missing",
        [&](const fs::path& p) { fs::create_symlink(dir_ / "nowhere", p); },
-       AccessSettingKind::Hash, kOther},
+       AccessSettingKind::kHash, kOther},
       {"no_permission",
        [&](const fs::path& p) {
          std::ofstream(p) << line;
          fs::permissions(p, fs::perms::none);
        },
        // root reads it all the same
-       geteuid() == 0 ? AccessSettingKind::Hash : AccessSettingKind::Invalid,
+       geteuid() == 0 ? AccessSettingKind::kHash : AccessSettingKind::kInvalid,
        geteuid() == 0 ? kCode : ""},
   };
   for (const auto& c : cases) {
@@ -323,7 +323,7 @@ TEST_F(AccessCodeTest, FilesThatCannotBeReadAreInvalid) {
     fs::remove_all(special);
     c.make(special);
     s = ReadAccessSetting(Given(), special.string());
-    EXPECT_EQ(s.kind, c.opener == kOther ? AccessSettingKind::Missing : c.kind) << c.name;
+    EXPECT_EQ(s.kind, c.opener == kOther ? AccessSettingKind::kMissing : c.kind) << c.name;
     fs::remove_all(special);
   }
 }
@@ -375,7 +375,7 @@ TEST_F(AccessCodeTest, KeysOfTheConfigurationAreExact) {
       EXPECT_EQ(Opener(s), kCode) << c.name;
       continue;
     }
-    EXPECT_EQ(s.kind, AccessSettingKind::Invalid) << c.name;
+    EXPECT_EQ(s.kind, AccessSettingKind::kInvalid) << c.name;
     EXPECT_EQ(s.problem, user_config().string() + ", " + c.problem) << c.name;
     // --set-access-code refuses it with the same words and leaves it alone.
     std::istringstream in(kCode + "\n");
@@ -395,14 +395,14 @@ TEST_F(AccessCodeTest, TheEnvironmentsCodeIsTakenOnce) {
   char* envp[] = {unrelated, entry, nullptr};
   setenv("TOECALC_ACCESS_CODE", "k7Q", 1);
   const AccessSetting s = TakeAccessCodeFromEnvironment(envp);
-  EXPECT_EQ(s.kind, AccessSettingKind::Code);
+  EXPECT_EQ(s.kind, AccessSettingKind::kCode);
   EXPECT_EQ(Opener(s), kCode);
   EXPECT_EQ(getenv("TOECALC_ACCESS_CODE"), nullptr);
   EXPECT_EQ(std::string(entry, sizeof entry - 1), std::string(sizeof entry - 1, '\0'));
   EXPECT_STREQ(unrelated, "COLOUR=black");
 
   char* none[] = {unrelated, nullptr};
-  EXPECT_EQ(TakeAccessCodeFromEnvironment(none).kind, AccessSettingKind::Missing);
+  EXPECT_EQ(TakeAccessCodeFromEnvironment(none).kind, AccessSettingKind::kMissing);
 }
 
 }  // namespace

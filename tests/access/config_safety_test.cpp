@@ -111,7 +111,7 @@ TEST_F(ConfigSafetyTest, ConfigurationsOthersCouldWriteAreRefused) {
 
     // Operation 7 calls the setting broken; the shipped code does not step in.
     const AccessSetting s = ReadAccessSetting(Given(), shipped());
-    EXPECT_EQ(s.kind, AccessSettingKind::Invalid) << c.name;
+    EXPECT_EQ(s.kind, AccessSettingKind::kInvalid) << c.name;
 
     const SetResult r = SetCode();
     EXPECT_EQ(r.status, 1) << c.name;
@@ -137,7 +137,7 @@ TEST_F(ConfigSafetyTest, AStickyDirectoryIsTrusted) {
   UseSetting(nullptr, Line(kCode), Line(kOther));
   fs::permissions(user_config().parent_path(), fs::perms(01777));
   const AccessSetting s = ReadAccessSetting(Given(), shipped());
-  ASSERT_EQ(s.kind, AccessSettingKind::Hash);
+  ASSERT_EQ(s.kind, AccessSettingKind::kHash);
   EXPECT_TRUE(Opens(s, kCode));
 }
 
@@ -148,11 +148,11 @@ TEST_F(ConfigSafetyTest, TheShippedConfigurationIsCheckedAgainstItsOwner) {
     std::function<void(const fs::path&)> spoil;
     AccessSettingKind kind;
   } cases[] = {
-      {"0644", false, [](auto& f) { fs::permissions(f, fs::perms(0644)); }, AccessSettingKind::Hash},
+      {"0644", false, [](auto& f) { fs::permissions(f, fs::perms(0644)); }, AccessSettingKind::kHash},
       {"0666", false, [](auto& f) { fs::permissions(f, fs::perms(0666)); },
-       AccessSettingKind::Invalid},
+       AccessSettingKind::kInvalid},
       {"another user's", true, [](auto& f) { ASSERT_EQ(chown(f.c_str(), kNobody, -1), 0); },
-       AccessSettingKind::Invalid},
+       AccessSettingKind::kInvalid},
   };
   for (const Case& c : cases) {
     if (c.needs_root && geteuid() != 0) continue;
@@ -217,7 +217,7 @@ TEST_F(ConfigSafetyTest, SetAccessCodeWritesThroughASymbolicLink) {
       EXPECT_EQ(ReadFile(real).rfind("colour = black\n", 0), 0u) << c.name;
     }
     const AccessSetting s = ReadAccessSetting(Given(), shipped());
-    ASSERT_EQ(s.kind, AccessSettingKind::Hash) << c.name;
+    ASSERT_EQ(s.kind, AccessSettingKind::kHash) << c.name;
     EXPECT_TRUE(Opens(s, kCode)) << c.name;
   }
 }

@@ -26,7 +26,7 @@ TEST(RunTest, EachEndOfARunHasItsStatus) {
   };
   const Case cases[] = {
       {"normal end", [] { throw ProgramEnd{0}; }, 0, ""},
-      {"fault", [] { RaiseFault(FaultKind::DivisionByZero, std::source_location::current()); },
+      {"fault", [] { RaiseFault(FaultKind::kDivisionByZero, std::source_location::current()); },
        1, "Division by zero in module QUNDRAL  at address "},
       {"no storage", [] { throw std::bad_alloc(); }, 1, "Out of memory in module QUNDRAL  at address "},
       {"input ran out", [] { throw InputEnded{}; }, 2, ""},

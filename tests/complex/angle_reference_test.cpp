@@ -40,10 +40,9 @@ TEST(ComplexAngles, AgreeWithTheReferenceTable) {
     ExponentialToAlgebraic(s, k);
     errors.push_back(RelativeError(s.Polar.RectRe, s.Polar.RectIm, c.code1_re, c.code1_im));
     EXPECT_LE(errors.back(), 1E-7L) << s.Polar.RectRe << " + j" << s.Polar.RectIm;
-    float x = 0, y = 0;
-    ExponentialInput(c.Z, c.A, k, x, y);
-    errors.push_back(RelativeError(x, y, c.input_re, c.input_im));
-    EXPECT_LE(errors.back(), 1E-7L) << x << " + j" << y;
+    const RectParts z = PolarToRect(c.Z, TypedRadians(c.A, k));
+    errors.push_back(RelativeError(z.re, z.im, c.input_re, c.input_im));
+    EXPECT_LE(errors.back(), 1E-7L) << z.re << " + j" << z.im;
   }
   testing::RecordErrorSpread("relative_error", errors);
 }

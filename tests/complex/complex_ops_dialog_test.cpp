@@ -242,10 +242,9 @@ TEST(ComplexOpsArithmetic, RadianStoreOnlyInCode1) {
   EXPECT_EQ(s.Polar.RectRe, 1.7320513f);
   EXPECT_EQ(s.Polar.RectIm, 0.99999928f);
 
-  float x = 0, y = 0;
-  ExponentialInput(2, 30, k, x, y);
-  EXPECT_EQ(x, 1.7320513f);
-  EXPECT_EQ(y, 0.99999934f);
+  const RectParts z = PolarToRect(2, TypedRadians(30, k));
+  EXPECT_EQ(z.re, 1.7320513f);
+  EXPECT_EQ(z.im, 0.99999934f);
 }
 
 TEST(ComplexOpsArithmetic, DivisionUsesTheStoredSquaredModulus) {

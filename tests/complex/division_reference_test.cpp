@@ -40,7 +40,7 @@ TEST(ComplexDivision, AgreesWithTheReferenceTable) {
       ASSERT_TRUE(TwoNumberResult(s));
     } catch (const Fault& f) {
       EXPECT_TRUE(c.overflows) << FaultMessage(f.kind);
-      EXPECT_EQ(f.kind, FaultKind::Overflow);
+      EXPECT_EQ(f.kind, FaultKind::kOverflow);
       continue;
     }
     ASSERT_FALSE(c.overflows) << "no fault";

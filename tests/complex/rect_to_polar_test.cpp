@@ -72,7 +72,7 @@ TEST(RectToPolar, ModulusBeyondSingleRangeIsOverflow) {
     RectToPolar(s, MenuConstants());
     FAIL() << "no fault";
   } catch (const Fault& f) {
-    EXPECT_EQ(f.kind, FaultKind::Overflow);
+    EXPECT_EQ(f.kind, FaultKind::kOverflow);
   }
 }
 

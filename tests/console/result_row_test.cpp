@@ -24,14 +24,14 @@ std::vector<std::string> Screen(const std::function<void(Console&)>& print) {
 TEST(ResultRow, PrintsTheItemsADialogWould) {
   ResultRow row;
   row.Label("Z(")
-      .Free(RowPart::Label, 12)
+      .Free(RowPart::kLabel, 12)
       .Label(") = ")
-      .Joined(RowPart::Algebraic, "j ")  // one item with ") = "
-      .Picture(RowPart::Algebraic, "####.###", -2.5f)
-      .Text(RowPart::Exponential, " e^j 90")
+      .Joined(RowPart::kAlgebraic, "j ")  // one item with ") = "
+      .Picture(RowPart::kAlgebraic, "####.###", -2.5f)
+      .Text(RowPart::kExponential, " e^j 90")
       .LineEnd()
       .Layout(" Ом")
-      .Text(RowPart::Exponential, " hidden")
+      .Text(RowPart::kExponential, " hidden")
       .InRecordOnly();
   const auto built = Screen([&](Console& con) { row.Print(con); });
   const auto direct = Screen([](Console& con) {
@@ -50,17 +50,17 @@ TEST(ResultRow, PrintsTheItemsADialogWould) {
 TEST(ResultRow, RecordTextsComeFromTheTaggedPieces) {
   ResultRow row;
   row.Label("        Z(")
-      .Free(RowPart::Label, 1)
-      .Free(RowPart::Label, 2)
+      .Free(RowPart::kLabel, 1)
+      .Free(RowPart::kLabel, 2)
       .Label(") = ")
-      .Picture(RowPart::Exponential, "####.###", 5)
-      .Text(RowPart::Exponential, " e^j")
+      .Picture(RowPart::kExponential, "####.###", 5)
+      .Text(RowPart::kExponential, " e^j")
       .InRecordOnly()
       .Layout("   =  ")
-      .Picture(RowPart::Exponential, "####.##", -53.13f)
-      .Picture(RowPart::Algebraic, "####.###", 3)
-      .Text(RowPart::Algebraic, " - j ")
-      .Picture(RowPart::Algebraic, "####.###", 4);
+      .Picture(RowPart::kExponential, "####.##", -53.13f)
+      .Picture(RowPart::kAlgebraic, "####.###", 3)
+      .Text(RowPart::kAlgebraic, " - j ")
+      .Picture(RowPart::kAlgebraic, "####.###", 4);
   const ResultRecord r = row.Record(ComplexResult(6, 3, -4, 5, -53.13f));
   EXPECT_EQ(r.quantity, "Z(12)");
   EXPECT_EQ(r.exponential, "5.000 e^j -53.13");
@@ -69,8 +69,8 @@ TEST(ResultRow, RecordTextsComeFromTheTaggedPieces) {
   EXPECT_EQ(r.angle_deg, -53.13f);
 
   ResultRow real;
-  real.Label("  X(").Free(RowPart::Label, -2.5f).Label(")  =  ");
-  real.Picture(RowPart::Algebraic, "##.#####^^^^", 1);
+  real.Label("  X(").Free(RowPart::kLabel, -2.5f).Label(")  =  ");
+  real.Picture(RowPart::kAlgebraic, "##.#####^^^^", 1);
   const ResultRecord x = real.Record({});
   EXPECT_EQ(x.quantity, "X(-2.5)");
   EXPECT_EQ(x.algebraic, "1.00000E+00");

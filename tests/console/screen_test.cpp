@@ -38,7 +38,7 @@ TEST(ScreenTest, CharacterAfterColumnEightyWrapsToNextRow) {
 
 // Write copies whole row segments; it must leave the cells and the cursor
 // exactly as writing the characters one by one does, at every row edge.
-TEST(ScreenTest, WriteLeavesWhatPuttingEachCharacterLeaves) {
+TEST(ScreenTest, WriteLeavesWhatWritingEachCharacterLeaves) {
   struct Case {
     int row, col;
     bool past_end;
@@ -59,7 +59,7 @@ TEST(ScreenTest, WriteLeavesWhatPuttingEachCharacterLeaves) {
     std::u32string text;
     for (std::size_t i = 0; i < c.length; ++i) text.push_back(U'a' + i % 26);
     segments.Write(text);
-    for (char32_t ch : text) singles.Put(ch);
+    for (char32_t ch : text) singles.Write(std::u32string_view(&ch, 1));
     SCOPED_TRACE(::testing::Message() << "row " << c.row << " col " << c.col << " past end "
                                     << c.past_end << " length " << c.length);
     for (int r = 1; r <= Screen::kRows; ++r) EXPECT_EQ(segments.RowText(r), singles.RowText(r));
@@ -86,7 +86,7 @@ TEST(ScreenTest, ChangedRowsNameEveryRowThatChangedAndNoOther) {
   } cases[] = {
       {"nothing", [](Screen&) {}, {}},
       {"cursor moves only", [](Screen& s) { s.MoveCursor(7, 3); s.LineEnd(); }, {}},
-      {"put", [](Screen& s) { s.Put(U'x'); }, rows({5})},
+      {"one character", [](Screen& s) { s.Write(U"x"); }, rows({5})},
       {"write across a row end", [](Screen& s) { s.Write(std::u32string(80, U'x')); }, rows({5, 6})},
       {"set cell", [](Screen& s) { s.SetCell(30, 80, U'x'); }, rows({30})},
       {"scroll", [](Screen& s) { s.ScrollUp(); }, scroll_rows},

@@ -28,6 +28,8 @@ TEST(StepNumbers, KeepTheDigitsOfTheirFormatInTheLayoutOfAFormula) {
       {StepValue(3e39L), "3.000000 \\cdot 10^{39}"},  // a work value beyond the singles
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+  EXPECT_EQ(StepFree(0.5f), "0.5");  // as the screen's free format: no digits added
+  EXPECT_EQ(StepFree(-1234567.f), "-1234567");
   EXPECT_EQ(Operand("-0.5"), "(-0.5)");
   EXPECT_EQ(Operand("2"), "2");
   EXPECT_EQ(Operand("1.5 \\cdot 10^{-7}"), "(1.5 \\cdot 10^{-7})");

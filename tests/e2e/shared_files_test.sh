@@ -9,6 +9,9 @@
 set -u
 bin=${1:?usage: shared_files_test.sh path/to/toecalc}
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The web build's tests run these scripts against its Node.js wrapper too,
+# whose descriptors are Node.js's own.
+if [ "$(head -c 4 "$bin")" != $'\x7fELF' ]; then echo "SKIP: not the native program"; exit 77; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1

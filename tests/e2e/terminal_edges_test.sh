@@ -114,14 +114,14 @@ cmp -s "$WORK/results.md" "$WORK/results.stream.md" || fail "--steps differs fro
 # the report row, as in stream mode; the reason is on the pane afterwards.
 start fault 80 30 --transcript "$WORK/fault.txt"
 wait_for "$TITLE"
-type_steps "Enter|$MENU" "2 Enter|N=" "1 Enter|A( 1  1 )=" "0 Enter|B( 1 )=" \
-           "1 Enter|Hit any key to return to system"
+type_steps "Enter|$MENU" "2 Enter|N=" "1 Enter|A( 1  1 )=" "1E-30 Enter|B( 1 )=" \
+           "1E30 Enter|Hit any key to return to system"
 finish 1 x
 # The line may wrap: joined rows, scrolled-off ones included.
 tmx capture-pane -p -J -S - -t fault |
-  grep -qF "toecalc: работа прервана: Division by zero (деление на нуль) — проверьте исходные данные" ||
+  grep -qF "toecalc: работа прервана: Overflow (переполнение) — проверьте исходные данные" ||
   fail "the fault is not named after the run"
-same_as_stream fault $'\n2\n1\n0\n1\n'
+same_as_stream fault $'\n2\n1\n1E-30\n1E30\n'
 
 # SIGTERM at the menu: the screen so far.
 start signal 80 30 --transcript "$WORK/signal.txt"

@@ -8,7 +8,8 @@
 #   window too small for it, Ctrl+C while a line is typed ("*Break*", 130),
 #   a signal during the wait for a key after the Break (128 + n, not 130), a
 #   --results FIFO whose reader has gone (a write error, 74, not SIGPIPE),
-#   a fault stop (operation 2 with N = 1, A = 0, B = 1: "Division by zero",
+#   /dev/tty as the transcript (refused, 64),
+#   a fault stop (operation 2 with N = 1, A = 1E-30, B = 1E30: "Overflow",
 #   status 1, after a key), and a normal end (status 0).
 # Then a window shrunk below 80x30 shows the message and, enlarged again, the
 # screen as it was with the typed text kept.
@@ -31,6 +32,21 @@ finish() {
   echo "ok: $TARGET (status $(cat "$WORK/$TARGET.status"))"
 }
 
+# answer PROMPT KEY...: waits for the prompt, then types the keys and Enter.
+answer() {
+  wait_for "$1"
+  tmx send-keys -t "$TARGET" "${@:2}" Enter
+}
+
+# convert_3_4: from the title to 3 + j4 in exponential form (operation 1).
+convert_3_4() {
+  answer "$TITLE"
+  answer "$MENU" 1
+  answer "КОД опеpации" 2
+  answer "Re(Z) =" 3
+  answer "Im(Z) =" 4
+}
+
 TITLE="Т Е О Р Е Т И Ч Е С К И Е"
 TITLE_PROMPT="               Для выбора типа вычислений нажмите ВВОД !?"
 MENU="Т И П  О П Е Р А Ц И И"
@@ -39,7 +55,7 @@ SMALL="Окно слишком мало"
 # --- Every ending signal while waiting for input: the terminal back as
 # stty -g had it, the main screen back, 128 + n.
 for case in HUP:129 INT:130 QUIT:131 USR1:138 USR2:140 PIPE:141 ALRM:142 TERM:143 \
-            XCPU:152 XFSZ:153 VTALRM:154 PROF:155; do
+            XCPU:152 XFSZ:153 VTALRM:154 PROF:155 RTMIN:162; do
   sig=${case%:*}
   start "sig_$sig" 80 30
   wait_for "$TITLE"
@@ -85,20 +101,19 @@ done
 mkfifo "$WORK/fifo"
 (head -c 1 <"$WORK/fifo" >/dev/null &)
 start fifo 80 30 --results "$WORK/fifo"
-wait_for "$TITLE"
-tmx send-keys -t fifo Enter
-wait_for "$MENU"
-tmx send-keys -t fifo 1 Enter
-wait_for "КОД опеpации"
-tmx send-keys -t fifo 2 Enter
-wait_for "Re(Z) ="
-tmx send-keys -t fifo 3 Enter
-wait_for "Im(Z) ="
-tmx send-keys -t fifo 4 Enter
+convert_3_4
 wait_end
 shows -F "toecalc: ошибка записи результатов $WORK/fifo: Broken pipe" ||
   fail "no line names the results file"
 finish 74
+
+# --- The terminal itself as the transcript would write into the screen:
+# refused before the screen is set up.
+start ttyfile 80 30 --transcript /dev/tty
+wait_end
+shows -F "toecalc: файл протокола /dev/tty и экран терминала - один и тот же файл" ||
+  fail "the terminal as the transcript was not refused"
+finish 64
 
 # --- A fault stop: the report, the key, status 1.
 start fault 80 30
@@ -109,10 +124,10 @@ tmx send-keys -t fault 2 Enter
 wait_for "N ="
 tmx send-keys -t fault 1 Enter
 wait_for "A( 1  1 )=?"
-tmx send-keys -t fault 0 Enter
+tmx send-keys -t fault 1E-30 Enter
 wait_for "B( 1 )=?"
-tmx send-keys -t fault 1 Enter
-wait_for "Division by zero in module QUNDRAL  at address"
+tmx send-keys -t fault 1E30 Enter
+wait_for "Overflow in module QUNDRAL  at address"
 wait_for "Hit any key to return to system"
 sleep 1
 [[ -s $WORK/fault.status ]] && fail "the fault stop did not wait for a key"
@@ -120,18 +135,8 @@ finish 1 x
 
 # --- A normal end: operation 1, 3 + j4 to exponential form, stop.
 start normal 80 30
-wait_for "$TITLE"
-tmx send-keys -t normal Enter
-wait_for "$MENU"
-tmx send-keys -t normal 1 Enter
-wait_for "КОД опеpации"
-tmx send-keys -t normal 2 Enter
-wait_for "Re(Z) ="
-tmx send-keys -t normal 3 Enter
-wait_for "Im(Z) ="
-tmx send-keys -t normal 4 Enter
-wait_for "Для прекращения работы"
-tmx send-keys -t normal 1 Enter
+convert_3_4
+answer "Для прекращения работы" 1
 wait_for_re '^ {37}\? ?$'  # the last prompt: 37 blanks
 tmx send-keys -t normal Enter
 finish 0

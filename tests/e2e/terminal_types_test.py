@@ -119,7 +119,7 @@ def break_at_title(run):
 def fault_in_operation_2(run):
     run.expect(TITLE_PROMPT)
     for keys, shown in ((b"\r", "КОД  операции"), (b"2\r", "N="), (b"1\r", "A( 1  1 )="),
-                        (b"0\r", "B( 1 )="), (b"1\r", "Division by zero")):
+                        (b"1E-30\r", "B( 1 )="), (b"1E30\r", "Overflow")):
         run.send(keys)
         run.expect(shown.encode())
     run.any_key_after_report()
@@ -139,7 +139,7 @@ for term, leaves_with in (("linux", CLEAR), ("vt100", CLEAR), ("xterm-256color",
         if leaves_with != CLEAR and tail.endswith(CLEAR):
             fail(f"{term}: a terminal with an alternate screen was cleared")
         if way is fault_in_operation_2 and (
-                err != "toecalc: работа прервана: Division by zero (деление на нуль)"
+                err != "toecalc: работа прервана: Overflow (переполнение)"
                 " — проверьте исходные данные\n"):
             fail(f"{term}: the fault is not named on stderr: {err!r}")
         print(f"ok: {term}, {way.__name__}")

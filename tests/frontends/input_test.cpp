@@ -187,7 +187,7 @@ TEST(KeyInputTest, BreakWritesBreakAfterTheTypedTextAndEndsWith130) {
 TEST(KeyInputTest, InteractiveFaultStopAsksForAKey) {
   ScriptedKeys fe({{KeyKind::kChar, U'x'}});
   Console con(fe);
-  const int status = RunGuardedForTest(con, [&] { RaiseFault(FaultKind::Overflow, std::source_location::current()); });
+  const int status = RunGuardedForTest(con, [&] { RaiseFault(FaultKind::kOverflow, std::source_location::current()); });
   EXPECT_EQ(status, 1);
   EXPECT_EQ(ToUtf8(con.screen().RowText(1)), "");
   EXPECT_EQ(ToUtf8(con.screen().RowText(2)).rfind("Overflow in module QUNDRAL  at address ", 0), 0u);

@@ -215,12 +215,13 @@ TEST(ComplexSystemDialog, ResultLineCases) {
        "              X( 1 ) = -3.00000E+00 - j 4.00000E+00 =  5.00000E+00 e^j  233.130"},
       {"-3", "4", "           X( 1 ) = -3.00000E+00 + j 4.00000E+00 =  5.00000E+00 e^j 126.870"},
       {"-5", "0", "           X( 1 ) = -5.00000E+00 + j 0.00000E+00 =  5.00000E+00 e^j 180.000"},
-      // Next to the negative imaginary axis (P is not pi) the angle would
-      // mean -90.00006 or 270.00006: turned by 360 into (-90, 270].
+      // Next to the negative imaginary axis each point keeps its own side's
+      // form: right of it "e ^-j" and 90.00006 (P is not pi), left of it
+      // 270.00006.
       {"1E-7", "-1",
-       "           X( 1 ) =  1.00000E-07 - j 1.00000E+00 =  1.00000E+00 e^j  270.000"},
+       "           X( 1 ) =  1.00000E-07 - j 1.00000E+00 =  1.00000E+00e ^-j  90.000"},
       {"-1E-7", "-1",
-       "              X( 1 ) = -1.00000E-07 - j 1.00000E+00 =  1.00000E+00 e^j  -90.000"},
+       "              X( 1 ) = -1.00000E-07 - j 1.00000E+00 =  1.00000E+00 e^j  270.000"},
       {"1E-3", "-1", "           X( 1 ) =  1.00000E-03 - j 1.00000E+00 =  1.00000E+00e ^-j  89.943"},
   };
   for (const Case& c : cases) {

@@ -224,13 +224,13 @@ TEST(ComplexSystemSolve, ArraysAreZeroFilledUpToTheLimit) {
     AllocateComplexSystem(big, 128);
     ADD_FAILURE() << "N = 128 was allocated";
   } catch (const Fault& f) {
-    EXPECT_EQ(f.kind, FaultKind::SubscriptOutOfRange);
+    EXPECT_EQ(f.kind, FaultKind::kSubscriptOutOfRange);
   }
   try {
     AllocateComplexSystem(big, 40000);
     ADD_FAILURE() << "N = 40000 was allocated";
   } catch (const Fault& f) {
-    EXPECT_EQ(f.kind, FaultKind::Overflow);
+    EXPECT_EQ(f.kind, FaultKind::kOverflow);
   }
 }
 

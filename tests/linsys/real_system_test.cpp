@@ -2,6 +2,7 @@
 // a table directly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -82,10 +83,13 @@ const SolveCase kSolveCases[] = {
      {{{"4", "-1", "0", "1"}, {"1", "5", "2", "0"}, {"0", "2", "6", "-1"}, {"1", "0", "-1", "3"}},
       {"6.5", "-3", "13.5", "-.5"}},
      {" 1.00000E+00", "-2.00000E+00", " 3.00000E+00", " 5.00000E-01"}},
+    // Equations 1E+6 apart in scale: the rotations leave the second one
+    // unsatisfied by 1.2E-5 of its size (X(2) = 1.99980), and the
+    // elimination's X, which satisfies every equation, is shown instead.
     {"four_scaled",
      {{{"1E3", "2", "0", "0"}, {"0", "1E-3", "0", "1E-3"}, {"3", "0", "-2", "0"}, {"0", "0", "1", "7"}},
       {"1004", ".0085", "4", "45"}},
-     {" 1.00000E+00", " 1.99980E+00", "-4.99999E-01", " 6.50000E+00"}},
+     {" 1.00000E+00", " 2.00000E+00", "-5.00000E-01", " 6.50000E+00"}},
 };
 
 void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.name; }
@@ -110,12 +114,6 @@ struct FaultCase {
 };
 
 const FaultCase kFaultCases[] = {
-    {"single_zero", "1\n0\n5\n", "Division by zero", true},
-    {"single_zero_over_zero", "1\n0\n0\n", "Overflow", true},
-    // Rows 1,2 and 2,4 rotate into an exact zero row: 0 / 0 ...
-    {"singular_consistent", "2\n1\n2\n3\n2\n4\n6\n", "Overflow", true},
-    // ... and with an inconsistent right-hand side a non-zero over zero.
-    {"singular_inconsistent", "2\n1\n2\n3\n2\n4\n7\n", "Division by zero", true},
     {"table_too_large", "128\n", "Subscript out of range", false},
     {"count_beyond_whole_range", "32768\n", "Overflow", false},
 };
@@ -135,6 +133,38 @@ TEST_P(RealSystemFaults, StopsWithTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RealSystemFaults, ::testing::ValuesIn(kFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A singular system, consistent or not, gets the message of the complex
+// system on a cleared screen and the end of the run: no numbers, and no
+// fault of the division by its zero.
+TEST(RealSystemDialogTest, SingularSystemsAreToldSo) {
+  const std::string kUnsolvable = "РЕШЕНИЕ  Н Е В О З М О Ж Н О! Некорректные исходные данные !";
+  const struct {
+    const char* name;
+    std::string input;
+  } kCases[] = {
+      {"0 X = 5", "1\n0\n5\n"},
+      {"0 X = 0", "1\n0\n0\n"},
+      {"second row twice the first", "2\n1\n2\n3\n2\n4\n6\n"},
+      {"inconsistent", "2\n1\n2\n3\n2\n4\n7\n"},
+      // Rank 2 without a solution: the rotations leave a tiny diagonal
+      // element and X(1) would be about -1.006E+06.
+      {"rank 2", "3\n1\n2\n3\n1\n4\n5\n6\n1\n7\n8\n9\n2\n"},
+      {"zero column at 2^-40", "2\n9.094947e-13\n0\n1\n1\n0\n1\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    RunResult r = RunOp2(c.input + "\n");
+    EXPECT_EQ(r.status, 0) << r.transcript;
+    EXPECT_TRUE(r.fault.empty()) << r.fault;
+    const auto at = std::find(r.rows.begin(), r.rows.end(), kUnsolvable);
+    ASSERT_NE(at, r.rows.end()) << r.transcript;
+    ASSERT_NE(at, r.rows.begin());
+    EXPECT_EQ(*(at - 1), "\f");
+    EXPECT_TRUE(RowsContaining(r, kLabelX).empty());
+    EXPECT_EQ(r.rows.back(), "\f");
+  }
+}
 
 // A count that is not positive, and one that is not whole, gets its message
 // and the first screen again; the count typed next is served as usual.
@@ -301,7 +331,7 @@ TEST(RealSystemSolverTest, TableHoldsSubscriptsZeroToN) {
     CreateRealTable(big);
     ADD_FAILURE() << "no fault";
   } catch (const Fault& f) {
-    EXPECT_EQ(f.kind, FaultKind::SubscriptOutOfRange);
+    EXPECT_EQ(f.kind, FaultKind::kSubscriptOutOfRange);
   }
 }
 

@@ -185,6 +185,9 @@ TEST(Singularity, GeneratedSingularSystemsAreRefused) {
           solved = SolveComplexSystem(s);
         } else {
           solved = RealSystemIsSolvable(AsRealSystem(g));
+          // The real elimination is the complex one without its zeros.
+          ComplexSystem s = AsComplexSystem(g);
+          EXPECT_EQ(solved, EliminateComplexSystem(s)) << "system " << t;
         }
         if (solved) {
           ++answered;
@@ -206,9 +209,8 @@ TEST(Singularity, GeneratedSingularSystemsAreRefused) {
 // Solvable systems whose equations and unknowns are written in very
 // different units (rows and columns times 10^-15 to 10^15): answered, each
 // unknown within 1E-3 of the exact one, measured in the units of the
-// unscaled system. The real system's rotations keep every column's digits
-// but mix the rows: they solve rows scaled up to 10^-7 to 10^7 (beyond
-// about 1E+18 between rows the small equations are lost).
+// unscaled system. (The real system's rotations alone lose the small
+// equations of 5 of these 300; the elimination's X is shown for them.)
 TEST(Singularity, ScaledSolvableSystemsAreSolved) {
   for (const bool complex : {false, true}) {
     SCOPED_TRACE(complex ? "operation 3" : "operation 2");
@@ -223,7 +225,7 @@ TEST(Singularity, ScaledSolvableSystemsAreSolved) {
       for (int r = 0; r < n; ++r)
         for (int k = 0; k < n; ++k) g.at(r, k) = gen.Small(5) + (r == k ? Cx(6 * n, 0) : Cx(0));
       std::vector<long double> row(n), col(n);
-      for (auto& v : row) v = std::pow(10.0L, complex ? gen.Pick(-15, 15) : gen.Pick(-7, 7));
+      for (auto& v : row) v = std::pow(10.0L, gen.Pick(-15, 15));
       for (auto& v : col) v = std::pow(10.0L, t % 2 ? gen.Pick(-15, 15) : 0);
       std::vector<Cx> y(n);  // the unknowns of the unscaled system
       for (Cx& v : y) v = gen.Small(5) + Cx(1, 0);
@@ -246,9 +248,7 @@ TEST(Singularity, ScaledSolvableSystemsAreSolved) {
         for (int k = 0; k < n; ++k) x[k] = Cx(s.C[k + 1], s.D[k + 1]);
       } else {
         RealSystemState s = AsRealSystem(g);
-        ASSERT_TRUE(RealSystemIsSolvable(s)) << "system " << t << ", N = " << n;
-        TriangulariseByRotations(s);
-        BackSubstitute(s);
+        ASSERT_TRUE(SolveRealSystem(s)) << "system " << t << ", N = " << n;
         for (int k = 0; k < n; ++k) x[k] = s.At(0, k + 1);
       }
       long double worst = 0;

@@ -28,6 +28,17 @@ using testing::RunDialogWithInput;
 using testing::RunResult;
 using Cx = std::complex<long double>;
 
+// J_n at modulus Z and angle A (degrees) as the dialog computes it for an
+// argument typed in exponential form.
+BesselState Evaluate(float n, float Z, float A, const Constants& k) {
+  BesselState s;
+  s.n = n;
+  s.Z = Z;
+  s.A = s.AInput = A;
+  ComputeBessel(s, k);
+  return s;
+}
+
 // J_n(z) by its power series in long double, many terms, principal branch
 // of (z/2)^n: the reference the program is measured against.
 Cx TrueJ(long double n, Cx z) {
@@ -109,7 +120,7 @@ TEST_P(BesselValues, AgreeWithTheTrueFunction) {
     Z = arg.Z;
     A = arg.A;
   }
-  const BesselResult r = BesselValue(c.n, Z, A, k);
+  const BesselState r = Evaluate(c.n, Z, A, k);
   const Cx got(r.JRe, r.JIm);
   const Cx ref = TrueJ(c.n, ProgramArgument(Z, A, k));
   const long double tol = 1E-5L * std::max(1.0L, std::abs(ref));
@@ -140,7 +151,7 @@ TEST(BesselValue, SweepUpToModulus5) {
   for (float n : {0.0f, 1.0f, 2.0f, 3.0f, -1.0f, -2.0f, 0.5f, 1.5f, -0.5f, -1.5f}) {
     for (float Z : {0.5f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f}) {
       for (float A : {0.0f, 30.0f, 60.0f, 90.0f, 120.0f, 150.0f, 180.0f, -30.0f, -90.0f, -135.0f}) {
-        const BesselResult r = BesselValue(n, Z, A, k);
+        const BesselState r = Evaluate(n, Z, A, k);
         const Cx ref = TrueJ(n, ProgramArgument(Z, A, k));
         EXPECT_LE(std::abs(Cx(r.JRe, r.JIm) - ref), 1E-6L * std::max(1.0L, std::abs(ref)))
             << "n=" << n << " Z=" << Z << " A=" << A;
@@ -165,7 +176,7 @@ TEST(BesselValue, NegativeModulusIsTheOppositePoint) {
                {0.25f, -1, -170}, {2, -3, 40},    {-1, -2, 0}};
   for (const auto& c : cases) {
     const bool whole = c.n == std::floor(c.n);
-    const BesselResult r = BesselValue(c.n, c.Z, c.A, k);
+    const BesselState r = Evaluate(c.n, c.Z, c.A, k);
     const Cx ref = whole ? TrueJ(c.n, ProgramArgument(c.Z, c.A, k))
                          : TrueJ(c.n, ProgramArgument(-c.Z, ReduceDegrees(c.A + 180), k));
     EXPECT_LE(std::abs(Cx(r.JRe, r.JIm) - ref), 1E-6L * std::max(1.0L, std::abs(ref)))
@@ -256,8 +267,8 @@ TEST(BesselValue, AgreesWithTheReferenceTable) {
     try {
       ComputeBessel(s, k);
     } catch (const Fault& f) {
-      if (f.kind == FaultKind::IllegalFunctionCall && may_refuse) continue;
-      EXPECT_TRUE(overflows && f.kind == FaultKind::Overflow) << FaultMessage(f.kind);
+      if (f.kind == FaultKind::kIllegalFunctionCall && may_refuse) continue;
+      EXPECT_TRUE(overflows && f.kind == FaultKind::kOverflow) << FaultMessage(f.kind);
       continue;
     }
     ASSERT_FALSE(overflows) << "no fault, J = " << s.JRe << " + j " << s.JIm;
@@ -385,6 +396,15 @@ const ScreenCase kScreenCases[] = {
      {kSpaceRow,
       "             J( 10 ) =  2.630615E-10  e ^ j -1.445938E-03  =  2.630615E-10  - j",
       " 6.638716E-15"}},
+    // A negative modulus with a fractional order: the point 2 at 180 degrees
+    // (through P, a hair above the negative real axis), not a fault.
+    {"J_half_at_minus_2", "0.5\n1\n-2\n0\n",
+     {"              J( .5 ) =  .5130162  e ^j  90.00012   = -1.840743E-06  + j",
+      " .5130162"}},
+    // The negative real point itself, typed algebraically: a real part of
+    // exactly 0 and the angle of the negative imaginary axis.
+    {"J_half_at_minus_4_algebraic", "0.5\n2\n-4\n0\n",
+     {kSpaceRow, "             J( .5 ) =  .3019205  e ^ j -89.99999  =  0  - j  .3019205"}},
 };
 
 class BesselScreens : public ::testing::TestWithParam<ScreenCase> {};

@@ -84,6 +84,18 @@ const ResultCase kResultCases[] = {
      {"         Sh(X) =  1.50326E-13 + j  1.00000E+00 =  1.00000E+00e ^ j   90.00",
       "         Ch(X) =  7.54979E-08 + j  1.99113E-06 =  1.99256E-06 e ^ j   87.83",
       "         Th(X) =  5.01507E+05 + j  1.90157E+04 =  5.01868E+05 e ^ j    2.17"}},
+    // sh and ch next to the negative imaginary axis: each angle on the side
+    // of its value, -90 right of the axis and 270 left of it.
+    {"right_of_minus_j",
+     "2\n1\n-1.5707960\n",
+     {"         Sh(X) =  3.68915E-07 - j  1.54308E+00 =  1.54308E+00 e ^  -90.00j",
+      "         Ch(X) =  4.84398E-07 - j  1.17520E+00 =  1.17520E+00e ^   -90.00j",
+      "         Th(X) =  1.31304E+00 - j  2.27295E-07 =  1.31304E+00e ^    -0.00j"}},
+    {"left_of_minus_j",
+     "2\n1\n-1.5707964\n",
+     {"         Sh(X) = -5.13697E-08 - j  1.54308E+00 =  1.54308E+00 e ^  270.00j",
+      "         Ch(X) = -6.74502E-08 - j  1.17520E+00 =  1.17520E+00e ^   270.00j",
+      "         Th(X) =  1.31304E+00 + j  3.16497E-08 =  1.31304E+00 e ^ j    0.00"}},
     // 1E+09 degrees is 280 degrees.
     {"exponential_many_turns",
      "1\n1\n1e9\n",

@@ -39,7 +39,7 @@ TEST(HyperbolicValues, AgreeWithTheReferenceTable) {
       v = Hyperbolic(c.a, c.b);
     } catch (const Fault& f) {
       EXPECT_EQ(c.outcome, kOverflow) << FaultMessage(f.kind);
-      EXPECT_EQ(f.kind, FaultKind::Overflow);
+      EXPECT_EQ(f.kind, FaultKind::kOverflow);
       continue;
     }
     ASSERT_EQ(c.outcome, kValue) << "no fault";

@@ -75,7 +75,7 @@ int RunGuardedForTest(Console& con, const std::function<void()>& body) {
     con.ReportFault(fault);
     status = 1;
   } catch (const std::bad_alloc&) {
-    con.ReportFault(MakeFault(FaultKind::OutOfMemory, std::source_location::current()));
+    con.ReportFault(MakeFault(FaultKind::kOutOfMemory, std::source_location::current()));
     status = 1;
   } catch (const BreakKey&) {
     con.ReportBreak();

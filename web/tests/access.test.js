@@ -65,6 +65,14 @@ test('the live region tells each new line once, not the echo of what was typed',
   // The typed digits are not told again, alone or after their prompt.
   assert.ok(lines.every((l) => !/^\s*[0-9]\s*$/.test(l) && !/\? [0-9]$/.test(l)), lines.join('\n'));
   assert.ok(told.every((n) => n.length <= 20));
+  // The menu's words are told in Cyrillic letters alone, though the screen
+  // keeps its Latin look-alikes.
+  assert.ok(lines.some((l) => l.includes('Операции с комплексными числами')), lines.join('\n'));
+  const mixed = lines.flatMap((l) => l.match(/[A-Za-z\u0400-\u04FF]+/g) || [])
+    .filter((w) => /[\u0400-\u04FF]/.test(w) && /[A-Za-z]/.test(w));
+  assert.deepEqual(mixed, []);
+  assert.ok((await t.screenRows(page)).join('').match(/[\u0400-\u04FF][A-Za-z]|[A-Za-z][\u0400-\u04FF]/),
+            'the screen keeps its texts');
 
   // After a burst, at most about 20 lines at once.
   await page.reload();

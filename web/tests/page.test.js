@@ -60,8 +60,8 @@ test('fault stop, break key and the restart line', async () => {
   const {page, context} = await t.openPage(browser, pathToFileURL(path.join(t.SITE, 'index.html')).href);
   const title = await t.screenRows(page);
   const endings = [
-    // Division by zero in operation 2: the report, then a key ends the run.
-    {steps: ['', '2', '1', '0', '1'], report: /^Division by zero in module QUNDRAL {2}at address [0-9A-F]{4}:[0-9A-F]{4}$/,
+    // Overflow in operation 2 (X = 1E+60): the report, then a key ends the run.
+    {steps: ['', '2', '1', '1E-30', '1E30'], report: /^Overflow in module QUNDRAL {2}at address [0-9A-F]{4}:[0-9A-F]{4}$/,
      status: 1, line: /ошибка/},
     // Ctrl+C while a line is typed: *Break* after the typed text.
     {steps: [''], typed: '12', brk: true, report: /\? 12\*Break\*$/, status: 130, line: /прервана/},

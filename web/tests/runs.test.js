@@ -98,7 +98,7 @@ test('a tap after a fault stop or a Break is the key; a tap after the end starts
   await page.goto(URL_);
   await t.waitIdle(page);
   const title = await t.screenRows(page);
-  for (const e of [{steps: ['', '2', '1', '0', '1'], status: 1}, {steps: [''], brk: true, status: 130}]) {
+  for (const e of [{steps: ['', '2', '1', '1E-30', '1E30'], status: 1}, {steps: [''], brk: true, status: 130}]) {
     await t.type(page, e.steps);
     if (e.brk) await page.tap('#break');
     await page.waitForFunction(() => document.getElementById('screen').textContent
@@ -111,5 +111,20 @@ test('a tap after a fault stop or a Break is the key; a tap after the end starts
     await t.waitIdle(page);
     assert.deepEqual(await t.screenRows(page), title);
   }
+  await context.close();
+});
+
+test('the visit\'s runs survive a reload, into the history and the saved file; the code never into storage', async () => {
+  const {page, context} = await t.openPage(browser, URL_);
+  page.on('dialog', (d) => d.accept());  // leave, though lines are not saved
+  const first = ['', '7', '', {keys: 'QZX'}, '2'];
+  await t.play(page, first);
+  await page.waitForTimeout(800);  // kept a moment after the last line
+  await page.reload();
+  await t.waitIdle(page);
+  assert.doesNotMatch(await page.evaluate(() => JSON.stringify(sessionStorage)), /QZX/);
+  await t.type(page, SECOND);
+  assert.equal(await page.evaluate(() => window.toecalc.runs.all().length), 2);
+  assert.equal(await saved(page), t.runNative(t.nativeSteps(first)).out + t.runNative(SECOND).out);
   await context.close();
 });

@@ -71,7 +71,7 @@ for (const [where, url] of [['from disk', () => pathToFileURL(path.join(knownCod
     // A fault stop and its end, and a saved transcript, too.
     await page.reload();
     await t.waitIdle(page);
-    await t.type(page, ['', '2', '1', '0', '1']);
+    await t.type(page, ['', '2', '1', '1E-30', '1E30']);
     await page.waitForTimeout(600);
     await page.keyboard.press('x');
     await page.waitForFunction(() => !window.toecalcStats.running);
@@ -95,21 +95,67 @@ test('libsodium is fetched only when operation 7 needs it', async () => {
   await context.close();
 });
 
-test('the cursor blinks by opacity alone, not at all under reduced motion, and costs no CPU', async () => {
+test('the cursor blinks by a timer for a while after a move, not at all under reduced motion; waiting costs the browser no CPU', async () => {
   for (const reducedMotion of ['no-preference', 'reduce']) {
     const context = await browser.newContext({reducedMotion});
     const page = await context.newPage();
     await page.goto(pathToFileURL(path.join(t.SITE, 'index.html')).href);
     await t.waitIdle(page);
-    const animated = await page.evaluate(() => document.getAnimations().map((a) => [
-      a.effect.target.id,
-      [...new Set(a.effect.getKeyframes().flatMap((k) => Object.keys(k).filter((p) =>
-        !['offset', 'easing', 'composite', 'computedOffset'].includes(p))))]]));
-    assert.deepEqual(animated, reducedMotion === 'reduce' ? [] : [['cursor', ['opacity']]]);
-    // Waiting for a key, blinking or not, the page costs next to nothing.
+    // No animation runs; over 1.2 s the cursor goes off and on again, or
+    // stays on.
+    assert.deepEqual(await page.evaluate(() => document.getAnimations().length), 0);
+    const seen = await page.evaluate(() => new Promise((resolve) => {
+      const cursor = document.getElementById('cursor');
+      const states = new Set([getComputedStyle(cursor).opacity]);
+      const timer = setInterval(() => states.add(getComputedStyle(cursor).opacity), 50);
+      setTimeout(() => { clearInterval(timer); resolve([...states].sort()); }, 1200);
+    }));
+    assert.deepEqual(seen, reducedMotion === 'reduce' ? ['1'] : ['0', '1']);
+    // Waiting for a key, the cursor stops blinking after 5 s; from then on
+    // the page's main thread and all of the browser's processes together
+    // cost next to nothing.
+    await page.waitForTimeout(5000);
     const share = await t.idleShare(context, page, 2000);
-    assert.ok(share <= 1, `${share} % of a core while waiting`);
+    assert.ok(share <= 1, `${share} % of a core on the main thread while waiting`);
+    // On a shared machine the browser's own housekeeping comes and goes:
+    // the quietest of a few windows is the page's cost.
+    const windows = [];
+    for (let i = 0; i < 4 && !(Math.min(...windows) <= 1); ++i) windows.push(await t.browserCpuShare(3000));
+    assert.ok(Math.min(...windows) <= 1, `${windows.join(', ')} % of a core for the browser while waiting`);
     await context.close();
+  }
+});
+
+test('libsodium out of reach: the page says so in its own words, and a key tries again', async () => {
+  const dir = t.pageCopy({builtin: await t.hashOf(t.CODE)});
+  const sodium = path.join(dir, 'sodium.js');
+  fs.renameSync(sodium, sodium + '.away');
+  try {
+    const {page, context} = await t.openPage(browser, pathToFileURL(path.join(dir, 'index.html')).href);
+    const messages = t.consoleOf(page);
+    // Operation 7 checks its configuration's hash as it starts.
+    await t.play(page, ['', '7']);
+    await page.waitForFunction(() => /Не удалось загрузить модуль операции 7: нет связи/
+      .test(document.getElementById('status').textContent));
+    const rows = (await t.screenRows(page)).join('\n');
+    assert.ok(!rows.includes('Код доступа'), 'no word of the code');
+    assert.equal(await page.evaluate(() => window.toecalcStats.running), true);
+    // Still away: a key shows the message again; back: the next key opens
+    // the operation.
+    await page.keyboard.press('x');
+    await page.waitForTimeout(300);
+    assert.match(await page.textContent('#status'), /нет связи/);
+    fs.renameSync(sodium + '.away', sodium);
+    await page.keyboard.press('x');
+    await t.waitIdle(page);
+    assert.equal(await page.textContent('#status'), '');
+    assert.deepEqual(t.trimScreen(await t.screenRows(page)), t.lastScreen(t.runNative(['', '7']).out));
+    await t.play(page, ['', {keys: t.CODE}]);
+    assert.ok((await t.screenRows(page)).join('\n').includes('ЧИСЛО ПАРАЛЛЕЛЬНЫХ ВЕТВЕЙ'));
+    assert.deepEqual(messages.filter((m) => !/sodium\.js|ERR_FILE_NOT_FOUND/.test(m)), []);
+    await context.close();
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
   }
 });
 
@@ -134,10 +180,14 @@ test('served, the page installs and reloads without a network', async () => {
   const version = fs.readFileSync(path.join(knownCode, 'sw.js'), 'utf8').match(/var VERSION = "(.*)";/)[1];
   const first = await kept();
   assert.deepEqual(first.names, ['toecalc-' + version]);
-  assert.equal(first.sodium, false);
-  // Operation 7 once with a network: libsodium is kept from then on.
-  await t.play(page, ['', '7', '', {keys: t.CODE}]);
-  assert.equal((await kept()).sodium, true);
+  // Once the page is idle the worker keeps libsodium too, though the page
+  // itself never asked for it: operation 7 works offline from then on.
+  let sodium = first.sodium;
+  for (let i = 0; i < 100 && !sodium; ++i) {
+    await page.waitForTimeout(100);
+    sodium = (await kept()).sodium;
+  }
+  assert.equal(sodium, true);
   await context.setOffline(true);
   await page.reload();
   await t.waitIdle(page);

@@ -167,6 +167,37 @@ async function idleShare(context, page, ms) {
   return share;
 }
 
+// The share of a core (in %) that all of the browser's processes together
+// use over `ms`: the CPU time of every process below this one (the test's
+// browser and its renderers, GPU and utility processes), from /proc.
+async function browserCpuShare(ms) {
+  const tick = 100;  // USER_HZ, the unit of /proc/PID/stat's times on Linux
+  const below = () => {
+    const parent = new Map();
+    const time = new Map();
+    for (const pid of fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+      try {
+        const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+        const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+        parent.set(pid, f[1]);
+        time.set(pid, Number(f[11]) + Number(f[12]));
+      } catch (e) { /* gone meanwhile */ }
+    }
+    const mine = (pid) => {
+      for (let p = parent.get(pid); p && p !== '0'; p = parent.get(p)) if (p === String(process.pid)) return true;
+      return false;
+    };
+    return new Map([...time].filter(([pid]) => mine(pid)));
+  };
+  const before = below();
+  const start = Date.now();
+  await new Promise((r) => setTimeout(r, ms));
+  const after = below();
+  let ticks = 0;
+  for (const [pid, t] of after) ticks += t - (before.get(pid) || 0);
+  return 100 * (ticks / tick) / ((Date.now() - start) / 1000);
+}
+
 // The typed lines of an operation 2 session with n equations (a diagonally
 // dominant system, so it solves): n = 127 gives 16,259 lines.
 function op2Lines(n) {
@@ -342,4 +373,4 @@ function readPng(buf) {
 
 module.exports = {CODE, SESSIONS, nativeSteps, play, ROOT, NATIVE, WEB, SITE, streamInput, runNative, lastScreen, trimScreen, launch,
                   waitIdle, openPage, type, screenRows, consoleOf, paste, watchLongTasks, op2Lines,
-                  pasteUntil, breakLatency, idleShare, pageCopy, hashOf, serve, readPng};
+                  pasteUntil, breakLatency, idleShare, browserCpuShare, pageCopy, hashOf, serve, readPng};

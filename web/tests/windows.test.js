@@ -70,15 +70,19 @@ test('after a resize or a zoom the cursor is on its cell without a key', async (
   await context.close();
 });
 
-test('print: the screen alone, black on white, one page', async () => {
+test('print: one page with the screen, the results table and the diagram, black on white', async () => {
   const {page, context} = await t.openPage(browser, URL_);
-  await t.type(page, ['']);
+  await t.type(page, ['', '1', '3', '1', '3', '4', '2', '2', '45']);
+  await page.waitForFunction(() => document.querySelectorAll('#phasors [data-quantity]').length === 3);
   await page.emulateMedia({media: 'print'});
-  const shown = await page.evaluate(() => ['side', 'cursor', 'keys', 'live', 'grid'].map((id) => {
-    const s = getComputedStyle(document.getElementById(id));
-    return [id, s.display, s.color, s.backgroundColor];
-  }));
-  for (const [id, display] of shown) assert.equal(display === 'none', id !== 'grid', id);
+  const shown = await page.evaluate(() => ['below', 'cursor', 'keys', 'live', 'grid', 'results', 'phasors']
+    .map((id) => {
+      const s = getComputedStyle(document.getElementById(id));
+      return [id, s.display !== 'none' && s.visibility !== 'hidden', s.color, s.backgroundColor];
+    }));
+  for (const [id, visible] of shown) {
+    assert.equal(visible, ['grid', 'results', 'phasors'].includes(id), id);
+  }
   const grid = shown.find((s) => s[0] === 'grid');
   assert.deepEqual(grid.slice(2), ['rgb(0, 0, 0)', 'rgb(255, 255, 255)']);
   const pdf = (await page.pdf({format: 'A4'})).toString('latin1');
@@ -106,4 +110,21 @@ test('copied rows come without the blanks that pad them', async () => {
   assert.ok(lines.every((l) => !/ $/.test(l)), JSON.stringify(lines));
   assert.ok(lines.some((l) => l.includes('КОД = 1')));
   await context.close();
+});
+
+test('the page never overflows the window: no scrollbar when it fits', async () => {
+  const sizes = [{width: 1280, height: 800}, {width: 1366, height: 768}, {width: 1920, height: 1080},
+                 {width: 800, height: 600}, {width: 844, height: 390}, {width: 390, height: 844}];
+  for (const viewport of sizes) {
+    const {page, context} = await t.openPage(browser, URL_, viewport);
+    for (const steps of [[], ['']]) {
+      await t.type(page, steps);
+      const box = await page.evaluate(() => ({h: document.documentElement.scrollHeight,
+                                              w: document.documentElement.scrollWidth,
+                                              ih: innerHeight, iw: innerWidth}));
+      const where = `${viewport.width}x${viewport.height}`;
+      assert.ok(box.h <= box.ih && box.w <= box.iw, `${where}: ${JSON.stringify(box)}`);
+    }
+    await context.close();
+  }
 });

@@ -47,3 +47,20 @@ test('old announcements are dropped, the newest kept', () => {
   assert.equal(log.childNodes.length, 40);
   assert.equal(log.childNodes[39].textContent, 'экран 49');
 });
+
+test('Latin look-alikes inside Russian words are told as Cyrillic letters', () => {
+  const {speakable} = load('live.js');
+  const cases = [
+    ['Опеpации с комплексными числами', 'Операции с комплексными числами'],  // Latin p
+    ['KОД = 1', 'КОД = 1'],                                                // Latin K
+    ['Аpгумент X: Re = ?', 'Аргумент X: Re = ?'],                          // Latin p; X and Re stay
+    ['ВВЕДИТЕ ВЕЩЕСТВЕННУЮ ЧАСТЬ Re(Z) = ?', 'ВВЕДИТЕ ВЕЩЕСТВЕННУЮ ЧАСТЬ Re(Z) = ?'],
+    ['F = 3.00000E+00 + j 4.00000E+00', 'F = 3.00000E+00 + j 4.00000E+00'],
+    ['Hit any key to return to system', 'Hit any key to return to system'],
+  ];
+  for (const [shown, told] of cases) assert.equal(speakable(shown), told, shown);
+  // The log gets the spoken form.
+  const {live, told} = setUp();
+  live.update(screen('Т И П  О П Е Р А Ц И И', 'Опеpации - KОД = 1'), 3);
+  assert.deepEqual(told(), [['Т И П  О П Е Р А Ц И И', 'Операции - КОД = 1']]);
+});

@@ -8,14 +8,15 @@ const {fakeWindow, load} = require('./fake_dom.js');
 const {createRuns} = load('runs.js');
 
 // A stand-in for the program in stream mode: its transcript of the lines
-// is "<" + the lines + ">", ended as `end` says ('exit', 'abort').
+// is "<" + the lines + ">" (the code QZX, read without echo, as "***"),
+// ended as `end` says ('exit', 'abort').
 function fakeProgram(end = () => 'exit') {
   const replays = [];
   const create = (options) => {
     const input = new TextDecoder().decode(options.toecalcStdin);
     replays.push(input);
     setImmediate(() => {
-      options.toecalcStdout(new TextEncoder().encode('<' + input + '>'));
+      options.toecalcStdout(new TextEncoder().encode('<' + input.replace('QZX', '***') + '>'));
       if (end(input) === 'exit') options.onExit(0);
       else options.onAbort('boom');
     });
@@ -23,7 +24,12 @@ function fakeProgram(end = () => 'exit') {
   return {create, replays};
 }
 
-function setUp(program = fakeProgram()) {
+function memoryStore() {
+  let text = null;
+  return {get: () => text, set: (t) => { text = t; }, text: () => text};
+}
+
+function setUp(program = fakeProgram(), store = memoryStore()) {
   const win = fakeWindow();
   const downloads = [];
   let kept = [];
@@ -32,10 +38,10 @@ function setUp(program = fakeProgram()) {
     win, createProgram: program.create,
     results: {current: () => kept.slice(), startRun: () => { kept = []; }},
     steps: {clear: () => shown.push('clear'), show: (s) => shown.push(s.length)},
-    download: (blob, name) => downloads.push({blob, name}), fileName: 'p.txt',
+    download: (blob, name) => downloads.push({blob, name}), fileName: 'p.txt', store,
   });
   const leave = () => win.dispatch('beforeunload').defaultPrevented === true;
-  return {runs, downloads, leave, shown, program, addResult: (r) => kept.push(r)};
+  return {runs, downloads, leave, shown, program, win, store, addResult: (r) => kept.push(r)};
 }
 
 test('each run keeps its lines, results and steps; saving replays all in order', async () => {
@@ -74,4 +80,29 @@ test('a replay that aborts still saves what it wrote, and the runs after it', as
     runs.ended();
   }
   assert.equal(await runs.transcript(), '<x\n><y\n>');
+});
+
+test('the runs survive a reload; keys read without echo never reach the storage', async () => {
+  const store = memoryStore();
+  const first = setUp(fakeProgram(), store);
+  first.runs.begin();
+  first.runs.typed('');
+  first.runs.typed('7');
+  first.runs.typed('QZX', true);   // the access code
+  first.runs.ended();
+  first.runs.begin();
+  first.runs.typed('4');
+  first.win.later();
+  await new Promise((r) => setTimeout(r, 20));  // the secret run's transcript is made
+  assert.ok(store.text() && !store.text().includes('QZX'), store.text());
+  // The page again, in the same tab.
+  const second = setUp(fakeProgram(), store);
+  assert.equal(second.leave(), true, 'the restored lines are not saved yet');
+  second.runs.begin();
+  second.runs.typed('5');
+  await second.runs.save();
+  // The secret run from its kept transcript, the others replayed.
+  assert.deepEqual(second.program.replays, ['4\n', '5\n']);
+  assert.equal(await second.downloads[0].blob.text(), '<\n7\n***\n><4\n><5\n>');
+  assert.equal(second.leave(), false);
 });
