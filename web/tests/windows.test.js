@@ -70,7 +70,7 @@ test('after a resize or a zoom the cursor is on its cell without a key', async (
   await context.close();
 });
 
-test('print: one page with the screen, the results table and the diagram, black on white', async () => {
+test('print: a first page with the screen, the results table and the diagram, black on white; the steps after it', async () => {
   const {page, context} = await t.openPage(browser, URL_);
   await t.type(page, ['', '1', '3', '1', '3', '4', '2', '2', '45']);
   await page.waitForFunction(() => document.querySelectorAll('#phasors [data-quantity]').length === 3);
@@ -85,8 +85,14 @@ test('print: one page with the screen, the results table and the diagram, black 
   }
   const grid = shown.find((s) => s[0] === 'grid');
   assert.deepEqual(grid.slice(2), ['rgb(0, 0, 0)', 'rgb(255, 255, 255)']);
-  const pdf = (await page.pdf({format: 'A4'})).toString('latin1');
-  assert.equal((pdf.match(/\/Type\s*\/Page[^s]/g) || []).length, 1);
+  // The first page is the report; the steps begin on a page of their own.
+  const pages = async () => ((await page.pdf({format: 'A4'})).toString('latin1')
+    .match(/\/Type\s*\/Page[^s]/g) || []).length;
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('steps-panel'))
+    .breakBefore), 'page');
+  await page.evaluate(() => document.getElementById('steps-panel').style
+    .setProperty('display', 'none', 'important'));
+  assert.equal(await pages(), 1);
   await context.close();
 });
 
