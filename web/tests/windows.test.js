@@ -73,7 +73,7 @@ test('after a resize or a zoom the cursor is on its cell without a key', async (
 test('print: one page with the screen, the results table and the diagram, black on white', async () => {
   const {page, context} = await t.openPage(browser, URL_);
   await t.type(page, ['', '1', '3', '1', '3', '4', '2', '2', '45']);
-  await page.waitForFunction(() => document.querySelectorAll('#phasors [data-quantity]').length === 3);
+  await page.waitForFunction(() => document.querySelectorAll('.diagram [data-quantity]').length === 3);
   await page.emulateMedia({media: 'print'});
   const shown = await page.evaluate(() => ['below', 'cursor', 'keys', 'live', 'grid', 'results', 'phasors']
     .map((id) => {
