@@ -39,8 +39,9 @@ FUZZ_TARGETS = fuzz_number_reader fuzz_formats fuzz_line_editor fuzz_program
 # What a sanitizer report does: stop the run, with the stack.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all program deps configure build run test test-sanitized fuzz-smoke fuzz-build \
-        fuzz exhaustive bench package clean web test-web bench-web
+.PHONY: all program deps configure build run test test-build test-native fuzz-configure \
+        test-sanitized test-sanitized-fuzz fuzz-smoke fuzz-build fuzz exhaustive bench \
+        package clean web test-web test-web-functional test-web-timing bench-web
 
 all: program
 
@@ -70,13 +71,23 @@ run: program
 	@$(BUILD)/toecalc; s=$$?; \
 	  if [ $$s -gt 128 ]; then kill -s $$((s - 128)) $$PPID; sleep 0.2; exit 0; fi; exit $$s
 
+# Every package, then three lines of work side by side, each target's output
+# printed whole when it ends: build/ and its suite; the fuzz build, the same
+# suite in it and a few seconds of every fuzz target; the web build and its
+# tests. The page's timing tests come last, on a machine that is quiet again.
+test: deps
+	@$(MAKE) --no-print-directory -j 3 --output-sync=target \
+	  test-native test-sanitized-fuzz test-web-functional
+	@$(MAKE) --no-print-directory test-web-timing
+
 # The suite's native build turns every compiler warning into an error; a
 # plain `make` keeps whatever build/ was configured with.
-test: deps
+test-build: deps
 	@$(CONFIGURE) -B $(BUILD) $(call generator,$(BUILD)) -DTOECALC_TESTS=ON -DTOECALC_WERROR=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
+
+test-native: test-build
 	ctest --test-dir $(BUILD) --no-tests=error --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory test-sanitized fuzz-smoke test-web
 
 # The fuzz build (clang; every library under ASan and UBSan) holds the suite
 # too: one sanitized build for both.
@@ -87,6 +98,10 @@ fuzz-configure: deps
 test-sanitized: fuzz-configure
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(FUZZ_BUILD) --no-tests=error --output-on-failure -j $(JOBS)
+
+# One tree: the fuzz targets run once the suite there is done.
+test-sanitized-fuzz: test-sanitized
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
 fuzz-build: fuzz-configure
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
@@ -107,6 +122,12 @@ bench-web: build web
 
 test-web: build web
 	web/tests/run.sh $(BUILD) $(WEB_BUILD)
+
+test-web-functional: test-build web
+	web/tests/run.sh $(BUILD) $(WEB_BUILD) functional
+
+test-web-timing: test-build web
+	web/tests/run.sh $(BUILD) $(WEB_BUILD) timing
 
 exhaustive: build
 	fuzz/formats_exhaustive.sh '$(FORMAT)' $(BUILD) $(JOBS)

@@ -19,8 +19,10 @@ declare var TOECALC_BUILTIN_CONFIG: string;
 /** The program's module factory (Emscripten's MODULARIZE). */
 declare function createToecalc(settings: Record<string, unknown>): Promise<unknown>;
 
-/** The worked-solution panel's factory, where its script is part of the page. */
-declare var createSteps: undefined | ((container: HTMLElement) => {show(steps: unknown[]): void; clear(): void});
+/** temml (npm's temml, dist/temml.min.js): LaTeX to MathML in the page. */
+declare var temml: {
+  render(expression: string, baseNode: HTMLElement, options?: {displayMode?: boolean; throwOnError?: boolean}): void;
+};
 
 interface Window {
   libsodium?: {ready: Promise<unknown>};

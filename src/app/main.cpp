@@ -358,6 +358,10 @@ int main(int argc, char** argv, char** envp) {
     if (const int status = ParseRunFiles(argc, argv, files); status != 0) return status;
     return Run(files, access_code);
   }
+  // The commands besides a run end at once on a signal (a hidden read gives
+  // the terminal its modes back first), and a reader that has gone is a
+  // write error of theirs, not a death by SIGPIPE.
+  const toecalc::EndingSignalCatch signals(toecalc::SignalEnding::kAtOnce);
   if (argc == 2 && arg == "--set-access-code") return toecalc::SetAccessCodeCommand();
   // The short spellings users try first.
   const bool help = arg == "--help" || arg == "-h";

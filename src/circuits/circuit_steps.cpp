@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "circuits/circuit_steps_texts.h"
+#include "circuits/circuits_texts.h"
 #include "complex/polar_steps.h"
 #include "numbers/formats.h"
 #include "console/result_row.h"
 
 namespace toecalc {
 
-namespace t = circuit_steps_texts;
+namespace t = circuits_texts::steps;
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "complex/complex_steps_texts.h"
+#include "complex/complex_texts.h"
 #include "complex/polar_steps.h"
 #include "numbers/formats.h"
 
 namespace toecalc {
 
-namespace t = complex_steps_texts;
+namespace t = complex_texts::steps;
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "complex/complex_steps_texts.h"
+#include "complex/complex_texts.h"
 #include "numbers/arith.h"  // Ext, ReduceDegrees
 
 namespace toecalc {
 
-namespace t = complex_steps_texts;
+namespace t = complex_texts::steps;
 
 std::string Shown(std::string_view picture, long double value) {
   if (picture == kFreeFormat) return StepFree(static_cast<float>(value));

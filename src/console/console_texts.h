@@ -21,4 +21,9 @@ inline constexpr std::string_view kHitAnyKey = "Hit any key to return to system"
 // The break key: its report before the same wait.
 inline constexpr std::u32string_view kBreak = U"*Break*";
 
+// Ход решения: the --steps file's title, and each result's heading
+// ("Операция 1: F").
+inline constexpr std::string_view kStepsTitle = "# Ход решения\n";
+inline constexpr std::string_view kStepsOperation = "Операция ";
+
 }  // namespace toecalc::console_texts

@@ -1,12 +1,12 @@
 #include "console/steps_markdown.h"
 
+#include "console/console_texts.h"
 #include "console/json_text.h"
 
 namespace toecalc {
 
 namespace {
 
-constexpr std::string_view kTitle = "# Ход решения\n";
 
 // formula = substituted = value, leaving out the parts a step has not.
 std::string Chain(const Step& step) {
@@ -22,7 +22,8 @@ std::string Chain(const Step& step) {
 }  // namespace
 
 std::string StepsHeading(const StepGroup& group) {
-  return "Операция " + std::to_string(group.operation) + ": " + group.quantity;
+  return std::string(console_texts::kStepsOperation) + std::to_string(group.operation) + ": " +
+         group.quantity;
 }
 
 std::string StepsMarkdown(const StepGroup& group) {
@@ -51,7 +52,7 @@ std::string StepsJson(const StepGroup& group) {
   return json + "]}";
 }
 
-void MarkdownSteps::Start() { out_.Write(kTitle); }
+void MarkdownSteps::Start() { out_.Write(console_texts::kStepsTitle); }
 
 void MarkdownSteps::Add(const StepGroup& group) { out_.Write(StepsMarkdown(group)); }
 

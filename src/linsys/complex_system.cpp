@@ -92,14 +92,14 @@ template <bool kReal>
 void EliminateBelow(ComplexSystem& s, Combined& t, const std::vector<Size>& pivot_row_size,
                     int i, int r) {
   if (IsRoundingNoise(s, t, r, i)) return;
-  const float pr = s.a(i, i);
-  const float pi = s.b(i, i);
+  const float pivot_re = s.a(i, i);
+  const float pivot_im = s.b(i, i);
   if constexpr (kReal) {
-    s.MulRe = Store(Div(Ext(s.a(r, i)) * pr, s.PivotNorm));
+    s.MulRe = Store(Div(Ext(s.a(r, i)) * pivot_re, s.PivotNorm));
     s.MulIm = 0;
   } else {
-    s.MulRe = Store(Div(Ext(s.a(r, i)) * pr + Ext(s.b(r, i)) * pi, s.PivotNorm));
-    s.MulIm = Store(Div(Ext(s.b(r, i)) * pr - Ext(s.a(r, i)) * pi, s.PivotNorm));
+    s.MulRe = Store(Div(Ext(s.a(r, i)) * pivot_re + Ext(s.b(r, i)) * pivot_im, s.PivotNorm));
+    s.MulIm = Store(Div(Ext(s.b(r, i)) * pivot_re - Ext(s.a(r, i)) * pivot_im, s.PivotNorm));
   }
   if (Ext(std::fabs(s.MulRe)) + std::fabs(s.MulIm) == 0) return;
   const Ext multiplier = Modulus(s.MulRe, s.MulIm);
@@ -173,11 +173,11 @@ void BackSubstituteComplexSystem(ComplexSystem& s) {
       s.SumRe = Store(Ext(s.SumRe) - Ext(s.a(i, c)) * s.C[c] + Ext(s.b(i, c)) * s.D[c]);
       s.SumIm = Store(Ext(s.SumIm) - Ext(s.b(i, c)) * s.C[c] - Ext(s.a(i, c)) * s.D[c]);
     }
-    const float pr = s.a(i, i);
-    const float pi = s.b(i, i);
-    s.PivotNorm = DivisorSquare(pr, pi);
-    s.C[i] = Store(Div(Ext(s.SumRe) * pr + Ext(s.SumIm) * pi, s.PivotNorm));
-    s.D[i] = Store(Div(Ext(s.SumIm) * pr - Ext(s.SumRe) * pi, s.PivotNorm));
+    const float pivot_re = s.a(i, i);
+    const float pivot_im = s.b(i, i);
+    s.PivotNorm = DivisorSquare(pivot_re, pivot_im);
+    s.C[i] = Store(Div(Ext(s.SumRe) * pivot_re + Ext(s.SumIm) * pivot_im, s.PivotNorm));
+    s.D[i] = Store(Div(Ext(s.SumIm) * pivot_re - Ext(s.SumRe) * pivot_im, s.PivotNorm));
     s.SolMod[i] = Store(Sqrt(Ext(s.C[i]) * s.C[i] + Ext(s.D[i]) * s.D[i]));
   }
 }

@@ -33,6 +33,7 @@ struct ComplexSystem {
   float MulRe = 0, MulIm = 0;
   float SumRe = 0, SumIm = 0;
   float SolArgDeg = 0;
+  float SolRefDeg = 0;  // the arctangent of |D / C| in degrees, before the quadrant rule
 
   std::size_t Cell(int i, int k) const {
     return static_cast<std::size_t>(i) * static_cast<std::size_t>(R + 1) +
@@ -40,6 +41,8 @@ struct ComplexSystem {
   }
   float& a(int i, int k) { return A[Cell(i, k)]; }
   float& b(int i, int k) { return B[Cell(i, k)]; }
+  float a(int i, int k) const { return A[Cell(i, k)]; }
+  float b(int i, int k) const { return B[Cell(i, k)]; }
 };
 
 // Sizes the nine arrays for N (already accepted), zero-filled. R = N rounded;

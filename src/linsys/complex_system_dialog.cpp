@@ -7,7 +7,7 @@
 #include "console/result_row.h"
 #include "numbers/arith.h"
 #include "numbers/formats.h"
-#include "linsys/complex_system.h"
+#include "linsys/linsys_steps.h"  // and complex_system.h
 #include "linsys/equation_count.h"
 #include "linsys/linsys_texts.h"
 #include "shell/finish_run.h"
@@ -179,7 +179,7 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& consta
     ShowAxisSolution(con, s, i);
     return;
   }
-  s.SolArgDeg = Store(Div(Atan(std::fabs(Div(im, re))), constants.DEG));
+  s.SolRefDeg = s.SolArgDeg = Store(Div(Atan(std::fabs(Div(im, re))), constants.DEG));
   float angle = s.SolArgDeg;
   std::string_view label;
   std::string_view before_angle;
@@ -235,12 +235,21 @@ void ComplexSystemDialog(Console& con, const Constants& k) {
   con.BlankLines(3);
   con.Line(t::kResultTitle);
   con.BlankLines(2);
-  if (!SolveComplexSystem(s, [&] { con.Busy(); })) {
+  ComplexSystemSteps steps(s, con.StepsWanted());
+  const bool solved = SolveComplexSystem(s, [&] {
+    con.Busy();
+    steps.ColumnDone(s);
+  });
+  if (!solved) {
     con.ClearScreen();
     con.Line(linsys_texts::kUnsolvable);
+    if (steps.wanted()) con.Steps(steps.ForUnsolvable(s));
     FinishRun(con);
   }
-  for (int i = 1; i <= s.R; ++i) ShowSolution(con, s, i, k);
+  for (int i = 1; i <= s.R; ++i) {
+    ShowSolution(con, s, i, k);
+    if (steps.wanted()) con.Steps(steps.ForUnknown(s, i, k));
+  }
   con.BlankLines(3);
   FinishRun(con);
 }

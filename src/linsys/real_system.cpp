@@ -24,15 +24,15 @@ void TriangulariseByRotations(RealSystemState& s, const std::function<void()>& b
       const float akk = s.At(k, k);
       const float amk = s.At(m, k);
       if (akk != 0 || amk != 0) {
-        s.RotCos = Store(Sqrt(Ext(akk) * akk + Ext(amk) * amk));
+        s.RotLen = Store(Sqrt(Ext(akk) * akk + Ext(amk) * amk));
         // Both divisions use the stored length.
-        s.RotSin = Store(Div(-Ext(amk), s.RotCos));
-        s.RotCos = Store(Div(Ext(akk), s.RotCos));
+        s.RotSin = Store(Div(-Ext(amk), s.RotLen));
+        s.RotCos = Store(Div(Ext(akk), s.RotLen));
       } else {
         s.RotCos = 1;
         s.RotSin = 0;
       }
-      // All columns, also those left of k, then the right-hand side (column 0).
+      if (s.Recorder != nullptr) s.Recorder->Rotation(s, k, m, akk != 0 || amk != 0);
       auto rotate = [&](int j) {
         float& kj = s.At(k, j);
         float& mj = s.At(m, j);
@@ -40,8 +40,8 @@ void TriangulariseByRotations(RealSystemState& s, const std::function<void()>& b
         mj = Store(Ext(s.RotSin) * kj + Ext(s.RotCos) * mj);  // old A(k, j)
         kj = s.RotNew;
       };
-      for (int j = 1; j <= n; ++j) rotate(j);
-      rotate(0);
+      for (int j = 1; j <= n; ++j) rotate(j);  // all columns, also those left of k,
+      rotate(0);                                // then the right-hand side (column 0)
     }
     busy();
   }
@@ -129,6 +129,7 @@ void BackSubstitute(RealSystemState& s) {
     }
     // No test of the diagonal: a zero raises the fault of the division.
     s.At(0, k) = Store(Div(Ext(s.At(k, 0)) - s.BackSum, s.At(k, k)));
+    if (s.Recorder != nullptr) s.Recorder->Unknown(s, k);
   }
 }
 

@@ -8,19 +8,36 @@
 
 namespace toecalc {
 
+class RealSystemRecorder;
+
 struct RealSystemState {
   float N = 0;  // number of equations, as typed (accepted only when whole)
   int R = 0;    // N as a whole number: the upper subscript of the table
   // Subscripts 0..R in both dimensions, row by row. Row 0 receives the
   // solution X, column 0 holds the right-hand sides B.
   std::vector<float> A;
-  float RotCos = 0;  // first the length of the column pair, then the cosine
+  float RotLen = 0;  // the length of the column pair
+  float RotCos = 0;
   float RotSin = 0;
   float RotNew = 0;  // the new pivot-row element during a rotation
   float BackSum = 0;
+  // Told each rotation and each unknown, where set (the worked solution).
+  RealSystemRecorder* Recorder = nullptr;
 
   float& At(int i, int j) { return A[static_cast<std::size_t>(i) * (R + 1) + j]; }
   float At(int i, int j) const { return A[static_cast<std::size_t>(i) * (R + 1) + j]; }
+};
+
+// Told each step of the solution, for the worked solution; the kernels call
+// it only where one is set, so that without it they run as they always did.
+class RealSystemRecorder {
+ public:
+  virtual ~RealSystemRecorder() = default;
+  // RotLen, RotCos and RotSin of rows k and m (`turned` false: both
+  // elements 0, c = 1 and s = 0), told before the rows turn.
+  virtual void Rotation(const RealSystemState& s, int k, int m, bool turned) = 0;
+  // X(k) in row 0, from the back substitution.
+  virtual void Unknown(const RealSystemState& s, int k) = 0;
 };
 
 // Sizes the table for s.N (whole-number conversion, then the array size

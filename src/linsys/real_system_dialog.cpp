@@ -8,6 +8,7 @@
 #include "linsys/equation_count.h"
 #include "linsys/linsys_texts.h"
 #include "linsys/real_system.h"
+#include "linsys/linsys_steps.h"
 #include "shell/finish_run.h"
 #include "linsys/linsys_operations.h"
 
@@ -63,7 +64,7 @@ void ReadSystem(Console& con, RealSystemState& s) {
   con.Line();
 }
 
-void ShowResults(Console& con, const RealSystemState& s) {
+void ShowResults(Console& con, const RealSystemState& s, const RealSystemSteps* steps) {
   con.ClearScreen();
   con.BlankLines(3);
   con.Line(t::kResultTitle);
@@ -79,6 +80,7 @@ void ShowResults(Console& con, const RealSystemState& s) {
     numbers.operation = 2;
     numbers.re = x;
     PrintAndHand(con, row, numbers);
+    if (steps != nullptr) con.Steps(steps->ForUnknown(s, i));
     con.Line();
   }
   con.BlankLines(2);
@@ -91,12 +93,15 @@ void RealSystemDialog(Console& con, const Constants&) {
   AskCount(con, s);
   CreateRealTable(s);
   ReadSystem(con, s);
+  RealSystemSteps steps(s, con.StepsWanted());
+  if (steps.wanted()) s.Recorder = &steps;
   if (!SolveRealSystem(s, [&] { con.Busy(); })) {
     con.ClearScreen();
     con.Line(linsys_texts::kUnsolvable);
+    if (steps.wanted()) con.Steps(steps.ForUnsolvable());
     FinishRun(con);
   }
-  ShowResults(con, s);
+  ShowResults(con, s, steps.wanted() ? &steps : nullptr);
   FinishRun(con);
 }
 

@@ -5,17 +5,46 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace toecalc {
 namespace {
 
-constexpr EndingSignal kEndingSignals[] = {
+constexpr EndingSignal kNamedSignals[] = {
     {SIGHUP, "SIGHUP"},       {SIGINT, "SIGINT"},       {SIGQUIT, "SIGQUIT"},
     {SIGUSR1, "SIGUSR1"},     {SIGUSR2, "SIGUSR2"},     {SIGPIPE, "SIGPIPE"},
     {SIGALRM, "SIGALRM"},     {SIGTERM, "SIGTERM"},     {SIGSTKFLT, "SIGSTKFLT"},
     {SIGXCPU, "SIGXCPU"},     {SIGXFSZ, "SIGXFSZ"},     {SIGVTALRM, "SIGVTALRM"},
     {SIGPROF, "SIGPROF"},     {SIGIO, "SIGIO"},         {SIGPWR, "SIGPWR"},
 };
+
+// The named signals and the real-time ones, whose range the C library
+// knows only at run time. Built once, read-only after.
+struct SignalTable {
+  std::vector<std::string> real_time_names;
+  std::vector<EndingSignal> all;
+};
+
+void Fill(SignalTable& t) {
+  t.all.assign(std::begin(kNamedSignals), std::end(kNamedSignals));
+#ifndef __EMSCRIPTEN__
+  const int count = SIGRTMAX - SIGRTMIN + 1;
+  t.real_time_names.reserve(static_cast<std::size_t>(count));  // the names stay where they are
+  for (int k = 0; k < count; ++k) {
+    t.real_time_names.push_back(k == 0 ? "SIGRTMIN" : "SIGRTMIN+" + std::to_string(k));
+    t.all.push_back({SIGRTMIN + k, t.real_time_names.back().c_str()});
+  }
+#endif
+}
+
+const SignalTable& Table() {
+  static SignalTable table;
+  static const bool filled = (Fill(table), true);
+  (void)filled;
+  return table;
+}
 
 // What the handler needs; it may use nothing else.
 struct Caught {
@@ -69,17 +98,17 @@ extern "C" void OnEndingSignal(int sig, siginfo_t* info, void*) {
 
 }  // namespace
 
-std::span<const EndingSignal> EndingSignals() { return kEndingSignals; }
+std::span<const EndingSignal> EndingSignals() { return Table().all; }
 
 sigset_t EndingSignalSet() {
   sigset_t set;
   sigemptyset(&set);
-  for (const EndingSignal& s : kEndingSignals) sigaddset(&set, s.number);
+  for (const EndingSignal& s : EndingSignals()) sigaddset(&set, s.number);
   return set;
 }
 
 std::string SignalName(int sig) {
-  for (const EndingSignal& s : kEndingSignals) {
+  for (const EndingSignal& s : EndingSignals()) {
     if (s.number == sig) return s.name;
   }
   return std::to_string(sig);
@@ -93,7 +122,7 @@ EndingSignalCatch::EndingSignalCatch(SignalEnding how)
   action.sa_sigaction = OnEndingSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_SIGINFO;  // no SA_RESTART: a blocking wait must return
-  for (const EndingSignal& s : kEndingSignals) {
+  for (const EndingSignal& s : EndingSignals()) {
     sigaction(s.number, nullptr, &previous_[s.number]);
     if (previous_[s.number].sa_handler == SIG_IGN) continue;
     sigaction(s.number, &action, nullptr);
@@ -106,7 +135,7 @@ EndingSignalCatch::EndingSignalCatch(SignalEnding how)
 
 EndingSignalCatch::~EndingSignalCatch() {
   g_caught.active = previous_active_;
-  for (const EndingSignal& s : kEndingSignals) {
+  for (const EndingSignal& s : EndingSignals()) {
     sigaction(s.number, &previous_[s.number], nullptr);
   }
   g_caught.at_once = previous_how_ == SignalEnding::kAtOnce;

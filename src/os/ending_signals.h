@@ -23,8 +23,9 @@ struct EndingSignal {
 };
 
 // Every signal whose default action ends the process and that can be sent
-// to it (the faults of the program itself, SIGSEGV and the like, are not
-// caught: they are crashes, not requests to end).
+// to it, the real-time signals included (the faults of the program itself,
+// SIGSEGV and the like, are not caught: they are crashes, not requests to
+// end).
 std::span<const EndingSignal> EndingSignals();
 
 // The same as a set, to hold them around a check and a wait.

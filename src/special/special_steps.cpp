@@ -7,11 +7,11 @@
 #include "console/result_row.h"
 #include "numbers/arith.h"
 #include "numbers/formats.h"
-#include "special/special_steps_texts.h"
+#include "special/special_texts.h"
 
 namespace toecalc {
 
-namespace t = special_steps_texts;
+namespace t = special_texts::steps;
 
 namespace {
 

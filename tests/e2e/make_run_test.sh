@@ -22,6 +22,13 @@ if grep -qE '^(TOECALC_FUZZ:BOOL=ON|TOECALC_SANITIZE:STRING=.)' "$build/CMakeCac
   echo "SKIP: a sanitized build"
   exit 77
 fi
+# make run configures an existing tree with the package's prefix; on a tree
+# configured otherwise it would reconfigure and rebuild it under the tests
+# that run beside this one.
+if ! grep -qx 'CMAKE_INSTALL_PREFIX:PATH=/usr' "$build/CMakeCache.txt"; then
+  echo "SKIP: a tree configured with a prefix other than make's"
+  exit 77
+fi
 src=$(pwd)
 [ -f "$src/Makefile" ] || { echo "FAIL: run from the source tree"; exit 1; }
 work=$(mktemp -d)

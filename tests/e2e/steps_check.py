@@ -22,7 +22,7 @@ DEG = 0.017453279346227646
 P = 3.1415901184082031
 
 # Operations whose results come with their steps.
-WITH_STEPS = {"1", "4", "5", "6", "7"}
+WITH_STEPS = {"1", "2", "3", "4", "5", "6", "7"}
 
 HEADING = re.compile(r"^## Операция (\d+): (.+)$")
 # A number of a formula: "-1.5", "2", "1.745328 \cdot 10^{-2}"; not an
@@ -42,6 +42,20 @@ def tex_numbers(text):
         value = float(sign + digits) * 10.0 ** exponent
         half = 0.5 * 10.0 ** (exponent - decimals) if "." in digits else 0.0
         out.append((value, half))
+    return out
+
+
+NUM = r"-?\d+(?:\.\d+)?(?:\s*\\cdot\s*10\^\{-?\d+\})?"
+TEX_COMPLEX = re.compile(r"(" + NUM + r") ([+-]) j\\,(" + NUM + r")")
+
+
+def tex_complexes(text):
+    """(re, half unit, im, half unit) of each "re + j\\,im" of a formula."""
+    out = []
+    for m in TEX_COMPLEX.finditer(text):
+        (re_, re_half), = tex_numbers(m.group(1))
+        (im, im_half), = tex_numbers(m.group(3))
+        out.append((re_, re_half, -im if m.group(2) == "-" else im, im_half))
     return out
 
 
@@ -104,6 +118,12 @@ CHECKS = [
     ("1", r"a = X_\{1\} X_\{2\} -", lambda n: n[0] * n[1] - n[2] * n[3]),
     ("1", r"b = Y_\{1\} X_\{2\} \+", lambda n: n[0] * n[1] + n[2] * n[3]),
     ("*", r"\|.*\| = \\sqrt\{", lambda n: math.hypot(n[0], n[1])),
+    ("2", r"r = \\sqrt", lambda n: math.hypot(n[0], n[1])),
+    ("2", r"c = \\frac", lambda n: n[0] / n[1]),
+    ("2", r"s = -\\frac", lambda n: -n[0] / n[1]),
+    # Up to 6 equations: the numbers put in (beyond, the value alone).
+    ("2", r"x_\{\d+\} = \\frac\{b.* = \\frac\{[-\d(]",
+     lambda n: (n[0] - sum(n[k] * n[k + 1] for k in range(1, len(n) - 1, 2))) / n[-1]),
     ("5", r"A = A\^\{\\circ\}", lambda n: n[0] * n[1] / n[2]),
     ("5", r"\\operatorname\{Re\} z = Z \\cos A", lambda n: n[0] * math.cos(n[1])),
     ("5", r"\\operatorname\{Im\} z = Z \\sin A", lambda n: n[0] * math.sin(n[1])),
@@ -161,7 +181,7 @@ CHECKS = [
      lambda n: n[0] * n[1] / n[2]),
     ("4", r"\\operatorname\{Im\} \\operatorname\{th\} X = 4",
      lambda n: n[0] * n[1] * n[2] * math.exp(n[3] * abs(n[4]))),
-    ("1", r"\\varphi' = \\frac\{\\operatorname\{arctg\}",
+    ("13", r"\\varphi' = \\frac\{\\operatorname\{arctg\}",
      lambda n: math.atan(abs(n[0] / n[1])) / n[2]),
     ("*", r"\\varphi' = \\operatorname\{arctg\}", lambda n: math.atan(abs(n[0] / n[1]))),
     ("*", r"\\varphi = \\varphi' = ", lambda n: n[0]),
@@ -195,10 +215,55 @@ def reproduces(f, args, value):
     return abs(expected - value[0]) <= slack * 1.0001, expected
 
 
+def back_substitution(z):
+    """(b - the sum of a_k X_k) / a_kk, from b, the pairs a_k X_k and a_kk."""
+    top = z[0] - sum(z[k] * z[k + 1] for k in range(1, len(z) - 1, 2))
+    return top / z[-1]
+
+
+# Steps of complex values: (operation, the start of the formula, the value).
+COMPLEX_CHECKS = [
+    ("3", r"m_\{\d+\} = ", lambda z: z[0] / z[1]),
+    ("3", r"X_\{\d+\} = \\frac\{b", back_substitution),
+]
+
+
+def complex_reproduces(f, args, value):
+    """As reproduces(), for each part of a complex value."""
+    inputs = [complex(a[0], a[2]) for a in args]
+    expected = f(inputs)
+    slack_re = value[1] + 1e-7 * abs(expected)
+    slack_im = value[3] + 1e-7 * abs(expected)
+    for i, (re_, re_half, im, im_half) in enumerate(args):
+        for step in (complex(re_half, 0), complex(-re_half, 0), complex(0, im_half), complex(0, -im_half)):
+            moved = list(inputs)
+            moved[i] = inputs[i] + step
+            try:
+                change = f(moved) - expected
+            except ZeroDivisionError:
+                continue
+            slack_re += abs(change.real) / 2
+            slack_im += abs(change.imag) / 2
+    ok = (abs(expected.real - value[0]) <= slack_re * 1.0001 and
+          abs(expected.imag - value[2]) <= slack_im * 1.0001)
+    return ok, expected
+
+
 def check_step(op, caption, chain):
     """The value of a step in CHECKS from its numbers; True if one applied."""
+    for where, start, f in COMPLEX_CHECKS:
+        if where != op or not re.match(start, chain):
+            continue
+        parts = chain.split(" = ")
+        args, value = tex_complexes(parts[-2]), tex_complexes(parts[-1])
+        if not args:
+            return False  # a large system: the value without the numbers put in
+        assert len(value) == 1, (caption, chain)
+        ok, expected = complex_reproduces(f, args, value[0])
+        assert ok, f"{caption} {chain}: the numbers put in give {expected!r}"
+        return True
     for where, start, f in CHECKS:
-        if where not in ("*", op) or not re.match(start, chain):
+        if (where != "*" and op not in where) or not re.match(start, chain):
             continue
         parts = chain.split(" = ")
         args, value = tex_numbers(parts[-2]), tex_numbers(parts[-1])
@@ -222,9 +287,15 @@ def check(transcript, results, steps):
     assert len(merged) == len(rows), (len(merged), len(rows))
     wanted = [(r, m) for r, m in zip(rows, merged) if r["operation"] in WITH_STEPS]
     groups = read_steps(steps)
+    # A system that cannot be solved has its steps under X, and no result.
+    unsolved = [g for g in groups if g[1] == "X" and g[0] in ("2", "3")]
+    assert not unsolved or (len(unsolved) == 1 and not wanted), "steps of an unsolved system beside results"
+    groups = [g for g in groups if g not in unsolved]
     assert [(g[0], g[1]) for g in groups] == [(r["operation"], r["quantity"]) for r, _ in wanted], (
         [g[:2] for g in groups], [(r["operation"], r["quantity"]) for r, _ in wanted])
     checked = 0
+    for op, _, group in unsolved:
+        checked += sum(check_step(op, caption, chain) for caption, chain in group)
     for (op, quantity, group), (_, (label, rest)) in zip(groups, wanted):
         text = "\n".join(chain for _, chain in group)
         for _, number in shown(rest):

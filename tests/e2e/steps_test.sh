@@ -22,6 +22,33 @@ converts() {
     [ ! -s "$work/pandoc.err" ]
 }
 
+# Operation 3 with n equations in algebraic form, diagonally dominant (so it
+# solves), as printf escapes.
+op3_lines() {
+  local n=$1 i k out
+  out="\\n3\\n1\\n$n\\n"
+  for ((i = 1; i <= n; ++i)); do
+    for ((k = 1; k <= n; ++k)); do
+      if ((i == k)); then out+="$((10 + i))\\n1\\n"; else out+="$(((i * k) % 3 - 1))\\n0.5\\n"; fi
+    done
+    out+="$i\\n-1\\n"
+  done
+  printf '%s' "$out\\n"
+}
+
+# Operation 2 with n equations, diagonally dominant, as printf escapes.
+op2_lines() {
+  local n=$1 i k out
+  out="\\n2\\n$n\\n"
+  for ((i = 1; i <= n; ++i)); do
+    for ((k = 1; k <= n; ++k)); do
+      if ((i == k)); then out+="$((20 + i))\\n"; else out+="$(((i + 2 * k) % 5 - 2))\\n"; fi
+    done
+    out+="$((i * 3 - 7))\\n"
+  done
+  printf '%s' "$out\\n"
+}
+
 # name|typed lines (printf escapes)
 while IFS='|' read -r name lines; do
   printf "$lines" | "$bin" --results "$work/$name.plain.csv" >"$work/$name.plain" 2>&1
@@ -35,7 +62,7 @@ while IFS='|' read -r name lines; do
   grep -q '<math' "$work/page.html" || fail "$name: no formula in the page"
   python3 "$here/steps_check.py" "$work/$name.out" "$work/$name.csv" "$work/$name.md" \
     >"$work/check" || fail "$name: $(cat "$work/check")"
-done <<'SESSIONS'
+done <<SESSIONS
 complex_ops|\n1\n1\n2\n30\n\n1\n1\n1\n300\n\n2\n3\n4\n\n2\n0\n-2\n\n2\n0\n0\n\n2\n-5\n0\n\n4\n2\n2\n45\n1\n1\n-1\n\n3\n1\n1\n1\n1\n1\n-1\n\n5\n1\n-3\n-4\n1\n1\n1\n\n6\n2\n1\n400\n2\n-2\n7\n\n4\n1\n1\n1\n1\n0\n1\n1\n\n
 hyperbolic|\n4\n2\n1\n1\n\n
 hyperbolic_exp|\n4\n1\n2\n-60\n\n
@@ -46,6 +73,13 @@ hyperbolic_axis|\n4\n2\n-1\n0\n\n
 hyperbolic_small|\n4\n2\n0.1\n2\n\n
 hyperbolic_large|\n4\n2\n30\n1\n\n
 hyperbolic_wide|\n4\n2\n42\n-1\n\n
+real_system|\n2\n3\n1\n2\n-1\n1\n3\n-2\n4\n2\n1\n-2\n1\n1\n-3\n\n
+real_system_zero_pair|\n2\n3\n0\n1\n0\n1\n0\n0\n1\n2\n1\n0\n0\n3\n\n
+real_system_eight|$(op2_lines 8)
+complex_system|\n3\n1\n3\n0\n0\n1\n-1\n0\n2\n0\n8\n1\n0\n5\n2\n-1\n1\n-9\n8\n2\n-1\n0\n1\n6\n0\n21\n2\n\n
+complex_system_exp|\n3\n2\n2\n1\n0\n0\n2\n150\n0\n1\n0\n1\n30\n\n
+complex_system_singular|\n3\n1\n2\n1\n0\n2\n0\n3\n0\n2\n0\n4\n0\n6\n0\n\n
+complex_system_eight|$(op3_lines 8)
 bessel|\n5\n2.5\n2\n1\n1\n\n
 bessel_minus|\n5\n0\n2\n1\n-0.5\n\n
 bessel_exp|\n5\n-3\n1\n2\n30\n\n
@@ -75,6 +109,13 @@ printf '\n1\n3\n1\n3\n4\n2\n2\n45\n\n3\n1\n3E38\n0\n1\n10\n0\n' |
 [ $? -eq 1 ] || fail "the overflow of the product did not stop the run"
 [ "$(grep -c '^## ' "$work/fault.md")" -eq 1 ] || fail "fault: not the one result shown"
 converts "$work/fault.md" || fail "fault: pandoc: $(cat "$work/pandoc.err")"
+
+# Operation 2 with a singular system: the message and no result; the steps
+# say where the test found it, and convert.
+printf '\n2\n2\n1\n2\n3\n2\n4\n6\n\n' | "$bin" --steps "$work/singular.md" >/dev/null 2>&1 ||
+  fail "the singular real system did not end normally"
+grep -qx '## Операция 2: X' "$work/singular.md" || fail "singular: $(cat "$work/singular.md")"
+converts "$work/singular.md" || fail "singular: pandoc: $(cat "$work/pandoc.err")"
 
 # A file that cannot be created: one line on standard error, status 73,
 # and nothing run.

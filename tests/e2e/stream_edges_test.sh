@@ -41,6 +41,11 @@ status=${PIPESTATUS[0]}
 [ "$status" -eq 74 ] || fail "broken pipe: status $status, want 74"
 [ "$(cat "$work/err")" = "toecalc: ошибка записи стандартного вывода: Broken pipe" ] ||
   fail "broken pipe: stderr: $(cat "$work/err")"
+# The same for --help.
+(sleep 0.3; "$bin" --help 2>"$work/err"; echo $? >"$work/status") | :
+[ "$(cat "$work/status")" -eq 74 ] || fail "--help, broken pipe: status $(cat "$work/status"), want 74"
+[ "$(cat "$work/err")" = "toecalc: ошибка записи стандартного вывода: Broken pipe" ] ||
+  fail "--help, broken pipe: stderr: $(cat "$work/err")"
 # The same for a FIFO as --transcript whose reader has gone.
 rm -f "$work/fifo"
 mkfifo "$work/fifo"
@@ -58,7 +63,7 @@ printf %s "$partial" | "$bin" >"$work/partial" 2>/dev/null
 [ $? -eq 2 ] || fail "the partial reference run did not end for lack of input"
 waiting_in_poll() { [[ $(cat "/proc/$1/wchan" 2>/dev/null) == *poll* ]]; }
 for case in INT:130 TERM:143 HUP:129 QUIT:131 ALRM:142 USR1:138 USR2:140 PIPE:141 XFSZ:153 \
-            VTALRM:154 PROF:155 XCPU:152; do
+            VTALRM:154 PROF:155 XCPU:152 RTMIN:162; do
   sig=${case%:*} want=${case#*:}
   rm -f "$work/fifo" "$work/t.txt"
   mkfifo "$work/fifo"

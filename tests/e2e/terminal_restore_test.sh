@@ -55,7 +55,7 @@ SMALL="Окно слишком мало"
 # --- Every ending signal while waiting for input: the terminal back as
 # stty -g had it, the main screen back, 128 + n.
 for case in HUP:129 INT:130 QUIT:131 USR1:138 USR2:140 PIPE:141 ALRM:142 TERM:143 \
-            XCPU:152 XFSZ:153 VTALRM:154 PROF:155; do
+            XCPU:152 XFSZ:153 VTALRM:154 PROF:155 RTMIN:162; do
   sig=${case%:*}
   start "sig_$sig" 80 30
   wait_for "$TITLE"

@@ -47,6 +47,7 @@ void SignalFromOutside(int sig, std::chrono::milliseconds delay) {
 TEST(EndingSignals, EveryListedSignalHasItsName) {
   for (const EndingSignal& s : EndingSignals()) EXPECT_EQ(SignalName(s.number), s.name);
   EXPECT_EQ(SignalName(SIGALRM), "SIGALRM");
+  EXPECT_EQ(SignalName(SIGRTMIN + 2), "SIGRTMIN+2");
   EXPECT_EQ(SignalName(SIGSEGV), std::to_string(SIGSEGV));  // a crash is not in the list
 }
 

@@ -2,12 +2,23 @@
 # The web build's tests (make test-web): the stream-mode end-to-end tests
 # against the WebAssembly build under Node.js, the comparison of random
 # sessions with the native program, and the page in headless Chromium.
-# Usage: web/tests/run.sh build build-web
+# Usage: web/tests/run.sh build build-web [functional|timing]
+#   functional  all but the page's timing tests (they may share the machine)
+#   timing      the page's timing tests alone (speed.test.js: on a quiet machine)
+#   (neither)   both, one after the other
 set -euo pipefail
 native=$(realpath "${1:?native build dir}")/toecalc
 web=$(realpath "${2:?web build dir}")
+which=${3:-all}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
+export TOECALC_NATIVE=$native TOECALC_WEB=$web
+timing_tests=(web/tests/speed.test.js)
+case $which in
+  functional | all) ;;
+  timing) exec node --test --test-concurrency=1 "${timing_tests[@]}" ;;
+  *) echo "usage: $0 build build-web [functional|timing]" >&2; exit 2 ;;
+esac
 
 failed=0
 passed=0
@@ -63,4 +74,10 @@ done
 
 node web/tests/compare.js "$native" "$web/toecalc.js" "${TOECALC_COMPARE_SESSIONS:-2000}"
 
-TOECALC_NATIVE=$native TOECALC_WEB=$web node --test --test-concurrency=1 web/tests/
+# Every test file of the page and its scripts (web/tests/ and below), less
+# the timing ones when they are to run apart.
+mapfile -t page_tests < <(find web/tests -name '*.test.js' | sort)
+if [ "$which" = functional ]; then
+  mapfile -t page_tests < <(printf '%s\n' "${page_tests[@]}" | grep -vxF -f <(printf '%s\n' "${timing_tests[@]}"))
+fi
+node --test --test-concurrency=1 "${page_tests[@]}"

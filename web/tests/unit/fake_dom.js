@@ -62,6 +62,11 @@ class FakeElement {
   }
   click() { this.dispatch('click'); }
   getBoundingClientRect() { return {width: this.width, height: 0, left: 0, top: 0, right: this.width, bottom: 0}; }
+  // This element or the nearest one above it with the tag name `name`.
+  closest(name) {
+    for (let el = this; el; el = el.parentNode) if (el.tagName === name.toUpperCase()) return el;
+    return null;
+  }
   // Every element below this one, in document order, that `test` accepts.
   findAll(test) {
     const out = [];
@@ -83,6 +88,7 @@ function fakeWindow() {
   doc.body = new FakeElement(doc, 'body');
   doc.head = new FakeElement(doc, 'head');
   const win = new FakeElement(doc, 'window');
+  doc.defaultView = win;
   Object.assign(win, {
     document: doc,
     navigator: {},

@@ -1,0 +1,277 @@
+#include "linsys/linsys_steps.h"
+
+#include <cmath>
+#include <string>
+
+#include "linsys/linsys_texts.h"
+#include "numbers/formats.h"
+
+namespace toecalc {
+
+namespace t = linsys_texts::steps;
+
+namespace {
+
+constexpr int kLargestShown = 6;  // beyond it a matrix would not fit a page
+
+std::string Index(int i) { return std::to_string(i); }
+std::string Pair(int i, int k) { return "{" + Index(i) + Index(k) + "}"; }
+
+// re + j im with 7 significant digits, in parentheses as an operand.
+std::string Complex(float re, float im) {
+  return StepValue(re) + (im < 0 ? " - j\\," : " + j\\,") + StepValue(std::fabs(im));
+}
+std::string InParens(float re, float im) { return "(" + Complex(re, im) + ")"; }
+
+// The augmented matrix: the coefficients, a rule, the right-hand sides.
+std::string Matrix(const ComplexSystem& s) {
+  std::string tex = "\\left(\\begin{array}{" + std::string(static_cast<std::size_t>(s.R), 'c') +
+                    "|c}";
+  for (int i = 1; i <= s.R; ++i) {
+    for (int k = 1; k <= s.R; ++k) tex += Complex(s.a(i, k), s.b(i, k)) + " & ";
+    tex += Complex(s.C[i], s.D[i]) + (i < s.R ? " \\\\ " : " ");
+  }
+  return tex + "\\end{array}\\right)";
+}
+
+// The augmented real matrix: column 0 holds the right-hand sides.
+std::string Matrix(const RealSystemState& s) {
+  std::string tex = "\\left(\\begin{array}{" + std::string(static_cast<std::size_t>(s.R), 'c') +
+                    "|c}";
+  for (int i = 1; i <= s.R; ++i) {
+    for (int k = 1; k <= s.R; ++k) tex += StepValue(s.At(i, k)) + " & ";
+    tex += StepValue(s.At(i, 0)) + (i < s.R ? " \\\\ " : " ");
+  }
+  return tex + "\\end{array}\\right)";
+}
+
+std::string V(float value) { return Operand(StepValue(value)); }
+
+}  // namespace
+
+ComplexSystemSteps::ComplexSystemSteps(const ComplexSystem& typed, bool wanted)
+    : wanted_(wanted), small_(typed.R <= kLargestShown) {
+  if (!wanted_) return;
+  before_ = TableOf(typed);
+  if (small_) {
+    elimination_.push_back({t::kTyped, "(A \\mid b)", "", Matrix(typed)});
+  } else {
+    elimination_.push_back({t::kLarge, "", "", ""});
+  }
+}
+
+ComplexSystemSteps::Table ComplexSystemSteps::TableOf(const ComplexSystem& s) {
+  return Table{s.R, s.A, s.B, s.C, s.D};
+}
+
+bool ComplexSystemSteps::SameRow(const Table& t, int from, const ComplexSystem& s, int row,
+                                 int first) {
+  for (int k = first; k <= s.R; ++k) {
+    if (t.a(from, k) != s.a(row, k) || t.b(from, k) != s.b(row, k)) return false;
+  }
+  return t.rhs_re[static_cast<std::size_t>(from)] == s.C[static_cast<std::size_t>(row)] &&
+         t.rhs_im[static_cast<std::size_t>(from)] == s.D[static_cast<std::size_t>(row)];
+}
+
+// The pivot row of `column`: the row, at or below it, that came to the
+// diagonal unchanged (the first of equal ones, as the pivoting takes it).
+int ComplexSystemSteps::Pivot(const ComplexSystem& s, int column, std::vector<Step>& steps) const {
+  int row = column;
+  while (row < s.R && !SameRow(before_, row, s, column, 1)) ++row;
+  std::string caption = std::string(t::kPivotColumn) + " " + Index(column) + ": ";
+  caption += row == column ? std::string(t::kPivotStays)
+                           : std::string(t::kPivotExchange) + " " + Index(row) + t::kExchangeRows;
+  steps.push_back({caption, "a_" + Pair(column, column), "",
+                   Complex(s.a(column, column), s.b(column, column))});
+  return row;
+}
+
+void ComplexSystemSteps::ColumnDone(const ComplexSystem& s) {
+  if (!wanted_) return;
+  const int i = ++columns_;
+  const int pivot_row = Pivot(s, i, elimination_);
+  if (small_) {
+    // Column i below the diagonal is left as it was: each multiplier as the
+    // elimination forms it. A row it left unchanged had none (its element
+    // was rounding noise, or the multiplier 0).
+    const float pr = s.a(i, i);
+    const float pi = s.b(i, i);
+    const Ext norm = DivisorSquare(pr, pi);
+    for (int r = i + 1; r <= s.R; ++r) {
+      const int from = r == pivot_row ? i : r;  // the row before the exchange
+      if (!SameRow(before_, from, s, r, i + 1)) {
+        const float mul_re = Store(Div(Ext(s.a(r, i)) * pr + Ext(s.b(r, i)) * pi, norm));
+        const float mul_im = Store(Div(Ext(s.b(r, i)) * pr - Ext(s.a(r, i)) * pi, norm));
+        elimination_.push_back(
+            {std::string(t::kMultiplier) + " " + Index(r) + ":",
+             "m_" + Pair(r, i) + " = \\frac{a_" + Pair(r, i) + "}{a_" + Pair(i, i) + "}",
+             "\\frac{" + InParens(s.a(r, i), s.b(r, i)) + "}{" + InParens(pr, pi) + "}",
+             Complex(mul_re, mul_im)});
+      }
+    }
+    // The elements left of the diagonal are never read again: shown as 0.
+    ComplexSystem shown = s;
+    for (int r = 1; r <= s.R; ++r) {
+      for (int k = 1; k < r && k <= i; ++k) shown.a(r, k) = shown.b(r, k) = 0;
+    }
+    const bool last = i == s.R - 1;
+    elimination_.push_back({last ? std::string(t::kTriangular)
+                                 : std::string(t::kAfterColumn) + " " + Index(i) + ":",
+                            "", "", Matrix(shown)});
+  }
+  before_ = TableOf(s);
+}
+
+StepGroup ComplexSystemSteps::ForUnknown(const ComplexSystem& s, int i, const Constants& k) const {
+  StepGroup g{3, "X(" + Index(i) + ")", {}};
+  if (i == 1) g.steps = elimination_;
+  BackSubstitution(g, s, i);
+  const float re = s.C[i];
+  const float im = s.D[i];
+  const std::string x = "X_{" + Index(i) + "}";
+  const std::string modulus = StepPicture(picture::kScientific, s.SolMod[i]);
+  g.Add(t::kModulus, "|" + x + "| = \\sqrt{(\\operatorname{Re} " + x + ")^{2} + (\\operatorname{Im} " +
+                         x + ")^{2}}",
+        "\\sqrt{" + Operand(StepValue(re)) + "^{2} + " + Operand(StepValue(im)) + "^{2}}", modulus);
+  const std::string parts = StepPicture(picture::kScientific, re) + (im < 0 ? " - j\\," : " + j\\,") +
+                            StepPicture(picture::kScientific, std::fabs(im));
+  if (re == 0) {
+    g.Note(t::kImaginaryAxis);
+    g.Add(t::kResult, x, (im < 0 ? "-j\\," : "j\\,") + StepPicture(picture::kScientific, std::fabs(im)),
+          modulus + (im < 0 ? " e^{-j 90^{\\circ}}" : " e^{j 90^{\\circ}}"));
+    return g;
+  }
+  const std::string ref = StepValue(s.SolRefDeg);
+  g.Add(t::kReferenceDeg,
+        "\\varphi' = \\frac{\\operatorname{arctg}\\left|\\operatorname{Im} / \\operatorname{Re}\\right|}{\\mathrm{DEG}}",
+        "\\frac{\\operatorname{arctg}\\left|" + Operand(StepValue(im)) + " / " +
+            Operand(StepValue(re)) + "\\right|}{" + StepValue(k.DEG) + "}",
+        ref);
+  std::string angle = StepPicture(picture::kFixed4_3, s.SolArgDeg);
+  if (re > 0 && im < 0) {
+    // Shown as "e ^-j" and the angle's magnitude.
+    if (s.SolArgDeg <= 180) angle = "-" + angle;
+    g.Add(t::kFourthQuadrant, "\\varphi = -\\varphi'", "-" + ref, angle);
+  } else if (re > 0) {
+    g.Add(t::kFirstQuadrant, "\\varphi = \\varphi'", ref, angle);
+  } else if (im < 0) {
+    g.Add(t::kThirdQuadrant, "\\varphi = 180 + \\varphi'", "180 + " + ref, angle);
+  } else {
+    g.Add(t::kSecondQuadrant, "\\varphi = 180 - \\varphi'", "180 - " + ref, angle);
+  }
+  g.Add(t::kResult, x + " = |" + x + "| e^{j\\varphi}", parts,
+        modulus + " e^{j " + Operand(angle) + "^{\\circ}}");
+  return g;
+}
+
+RealSystemSteps::RealSystemSteps(const RealSystemState& typed, bool wanted)
+    : wanted_(wanted), small_(typed.R <= kLargestShown) {
+  if (!wanted_) return;
+  unknowns_.resize(static_cast<std::size_t>(typed.R) + 1);
+  rotated_.resize(static_cast<std::size_t>(typed.R) + 1);
+  if (small_) {
+    elimination_.push_back({t::kTyped, "(A \\mid b)", "", Matrix(typed)});
+  } else {
+    elimination_.push_back({t::kLarge, "", "", ""});
+  }
+}
+
+void RealSystemSteps::Rotation(const RealSystemState& s, int k, int m, bool turned) {
+  if (k != row_) {
+    if (row_ != 0) RowDone(s);
+    row_ = k;
+  }
+  if (!small_) return;
+  const std::string caption =
+      std::string(t::kRotation) + " " + Index(k) + t::kAnd + Index(m) + (turned ? ":" : ": ");
+  if (!turned) {
+    elimination_.push_back({caption + t::kNoRotation, "", "", ""});
+    return;
+  }
+  const std::string akk = "a_" + Pair(k, k);
+  const std::string amk = "a_" + Pair(m, k);
+  const std::string len = StepValue(s.RotLen);
+  elimination_.push_back({caption, "r = \\sqrt{" + akk + "^{2} + " + amk + "^{2}}",
+                          "\\sqrt{" + V(s.At(k, k)) + "^{2} + " + V(s.At(m, k)) + "^{2}}", len});
+  elimination_.push_back({"", "c = \\frac{" + akk + "}{r}",
+                          "\\frac{" + StepValue(s.At(k, k)) + "}{" + len + "}",
+                          StepValue(s.RotCos)});
+  elimination_.push_back({"", "s = -\\frac{" + amk + "}{r}",
+                          "-\\frac{" + V(s.At(m, k)) + "}{" + len + "}", StepValue(s.RotSin)});
+}
+
+void RealSystemSteps::RowDone(const RealSystemState& s) {
+  const int k = row_;
+  if (!small_) {
+    elimination_.push_back({std::string(t::kPivotColumn) + " " + Index(k) + ":",
+                            "a_" + Pair(k, k), "", StepValue(s.At(k, k))});
+    return;
+  }
+  const bool last = k == s.R - 1;
+  elimination_.push_back({last ? std::string(t::kTriangular)
+                               : std::string(t::kAfterRow) + " " + Index(k) + ":",
+                          "", "", Matrix(s)});
+}
+
+void RealSystemSteps::Unknown(const RealSystemState& s, int k) {
+  if (row_ != 0) {  // the first unknown: the last row's rotations are done
+    RowDone(s);
+    row_ = 0;
+  }
+  std::string formula = "x_{" + Index(k) + "} = \\frac{b_{" + Index(k) + "}";
+  if (k < s.R) formula += " - \\sum_{j > " + Index(k) + "} a_{" + Index(k) + "j} x_{j}";
+  formula += "}{a_" + Pair(k, k) + "}";
+  std::string substituted;
+  if (small_) {
+    std::string top = V(s.At(k, 0));
+    for (int j = s.R; j >= k + 1; --j) top += " - " + V(s.At(k, j)) + " \\cdot " + V(s.At(0, j));
+    substituted = "\\frac{" + top + "}{" + StepValue(s.At(k, k)) + "}";
+  }
+  unknowns_[static_cast<std::size_t>(k)].push_back(
+      {t::kBackSubstitution, formula, substituted, StepValue(s.At(0, k))});
+  rotated_[static_cast<std::size_t>(k)] = s.At(0, k);
+}
+
+StepGroup RealSystemSteps::ForUnknown(const RealSystemState& s, int i) const {
+  StepGroup g{2, "X(" + Index(i) + ")", {}};
+  if (i == 1) g.steps = elimination_;
+  for (const Step& step : unknowns_[static_cast<std::size_t>(i)]) g.steps.push_back(step);
+  if (s.At(0, i) != rotated_[static_cast<std::size_t>(i)]) {
+    g.Add(t::kEliminationChosen, "x_{" + Index(i) + "}", "", StepValue(s.At(0, i)));
+  }
+  g.Add(t::kResult, "X(" + Index(i) + ")", "", StepPicture(picture::kScientific, s.At(0, i)));
+  return g;
+}
+
+void ComplexSystemSteps::BackSubstitution(StepGroup& g, const ComplexSystem& s, int i) const {
+  std::string formula = "X_{" + Index(i) + "} = \\frac{b_{" + Index(i) + "}";
+  if (i < s.R) formula += " - \\sum_{k > " + Index(i) + "} a_{" + Index(i) + "k} X_{k}";
+  formula += "}{a_" + Pair(i, i) + "}";
+  std::string substituted;
+  if (small_) {
+    const auto b = static_cast<std::size_t>(i);
+    std::string top = InParens(before_.rhs_re[b], before_.rhs_im[b]);
+    for (int c = s.R; c >= i + 1; --c) {
+      top += " - " + InParens(s.a(i, c), s.b(i, c)) + InParens(s.C[c], s.D[c]);
+    }
+    substituted = "\\frac{" + top + "}{" + InParens(s.a(i, i), s.b(i, i)) + "}";
+  }
+  g.Add(t::kBackSubstitution, formula, substituted, Complex(s.C[i], s.D[i]));
+}
+
+StepGroup RealSystemSteps::ForUnsolvable() const {
+  StepGroup g{2, "X", elimination_};
+  g.Note(t::kRealSingular);
+  return g;
+}
+
+StepGroup ComplexSystemSteps::ForUnsolvable(const ComplexSystem& s) const {
+  StepGroup g{3, "X", elimination_};
+  const int column = columns_ + 1;
+  if (column < s.R) Pivot(s, column, g.steps);
+  g.Add(t::kSingular, "a_" + Pair(column, column), "",
+        Complex(s.a(column, column), s.b(column, column)));
+  return g;
+}
+
+}  // namespace toecalc
