@@ -77,6 +77,15 @@ function startPage(win) {
     },
   };
 
+  // Printed, the steps are on the page even where the section is folded.
+  var wasOpen = true;
+  var details = /** @type {HTMLDetailsElement} */ (stepsPanel);
+  win.addEventListener('beforeprint', function () {
+    wasOpen = details.open;
+    details.open = true;
+  });
+  win.addEventListener('afterprint', function () { details.open = wasOpen; });
+
   var config = TOECALC_BUILTIN_CONFIG;
   program = createProgram({win: win, status: byId('status'), texts: PAGE_TEXTS.status,
                            screen: screen, keys: keys, live: live,
