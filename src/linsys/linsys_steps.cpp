@@ -259,11 +259,6 @@ void ComplexSystemSteps::BackSubstitution(StepGroup& g, const ComplexSystem& s, 
   g.Add(t::kBackSubstitution, formula, substituted, Complex(s.C[i], s.D[i]));
 }
 
-StepGroup RealSystemSteps::ForUnsolvable() const {
-  StepGroup g{2, "X", elimination_};
-  g.Note(t::kRealSingular);
-  return g;
-}
 
 StepGroup ComplexSystemSteps::ForUnsolvable(const ComplexSystem& s) const {
   StepGroup g{3, "X", elimination_};
@@ -271,6 +266,25 @@ StepGroup ComplexSystemSteps::ForUnsolvable(const ComplexSystem& s) const {
   if (column < s.R) Pivot(s, column, g.steps);
   g.Add(t::kSingular, "a_" + Pair(column, column), "",
         Complex(s.a(column, column), s.b(column, column)));
+  return g;
+}
+
+// |a_kk| of the working copy and the bound it is not above.
+void RealSystemSteps::SingularPivot(const ComplexSystem& s, int column, Ext modulus, Ext combined,
+                                    Ext bound) {
+  if (!wanted_) return;
+  const std::string akk = "a_" + Pair(column, column);
+  singular_.push_back({std::string(t::kRealCheck) + " " + Index(column) + t::kPivotModulus,
+                       "|" + akk + "|", "", StepValue(modulus)});
+  singular_.push_back({t::kNoiseBound, "4 N \\cdot 2^{-24} \\cdot T_" + Pair(column, column),
+                       "4 \\cdot " + Index(s.R) + " \\cdot 2^{-24} \\cdot " + V(combined),
+                       StepValue(bound)});
+}
+
+StepGroup RealSystemSteps::ForUnsolvable() const {
+  StepGroup g{2, "X", elimination_};
+  for (const Step& step : singular_) g.steps.push_back(step);
+  g.Note(t::kRealSingular);
   return g;
 }
 

@@ -70,6 +70,8 @@ class RealSystemSteps : public RealSystemRecorder {
 
   void Rotation(const RealSystemState& s, int k, int m, bool turned) override;
   void Unknown(const RealSystemState& s, int k) override;
+  void SingularPivot(const ComplexSystem& s, int column, Ext modulus, Ext combined,
+                     Ext bound) override;
 
   // X(i)'s steps, right after its row is shown: the elimination under X(1).
   StepGroup ForUnknown(const RealSystemState& s, int i) const;
@@ -86,6 +88,7 @@ class RealSystemSteps : public RealSystemRecorder {
   std::vector<Step> elimination_;
   std::vector<std::vector<Step>> unknowns_;
   std::vector<float> rotated_;  // X(k) from the rotations, before any choice
+  std::vector<Step> singular_;  // the pivot at which the check found it singular
 };
 
 }  // namespace toecalc

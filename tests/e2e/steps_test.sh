@@ -76,6 +76,7 @@ hyperbolic_wide|\n4\n2\n42\n-1\n\n
 real_system|\n2\n3\n1\n2\n-1\n1\n3\n-2\n4\n2\n1\n-2\n1\n1\n-3\n\n
 real_system_zero_pair|\n2\n3\n0\n1\n0\n1\n0\n0\n1\n2\n1\n0\n0\n3\n\n
 real_system_eight|$(op2_lines 8)
+real_system_singular|\n2\n3\n1\n2\n3\n1\n4\n5\n6\n1\n7\n8\n9\n2\n\n
 complex_system|\n3\n1\n3\n0\n0\n1\n-1\n0\n2\n0\n8\n1\n0\n5\n2\n-1\n1\n-9\n8\n2\n-1\n0\n1\n6\n0\n21\n2\n\n
 complex_system_exp|\n3\n2\n2\n1\n0\n0\n2\n150\n0\n1\n0\n1\n30\n\n
 complex_system_singular|\n3\n1\n2\n1\n0\n2\n0\n3\n0\n2\n0\n4\n0\n6\n0\n\n
@@ -115,6 +116,9 @@ converts "$work/fault.md" || fail "fault: pandoc: $(cat "$work/pandoc.err")"
 printf '\n2\n2\n1\n2\n3\n2\n4\n6\n\n' | "$bin" --steps "$work/singular.md" >/dev/null 2>&1 ||
   fail "the singular real system did not end normally"
 grep -qx '## Операция 2: X' "$work/singular.md" || fail "singular: $(cat "$work/singular.md")"
+grep -qF '$$|a_{22}| = 0$$' "$work/singular.md" || fail "singular: no pivot: $(cat "$work/singular.md")"
+grep -qF '$$4 N \cdot 2^{-24} \cdot T_{22} = ' "$work/singular.md" ||
+  fail "singular: no bound: $(cat "$work/singular.md")"
 converts "$work/singular.md" || fail "singular: pandoc: $(cat "$work/pandoc.err")"
 
 # A file that cannot be created: one line on standard error, status 73,
