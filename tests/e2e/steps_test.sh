@@ -87,6 +87,9 @@ bessel_exp|\n5\n-3\n1\n2\n30\n\n
 bessel_real|\n5\n1\n2\n-4\n0\n\n
 bessel_half|\n5\n0.5\n2\n-4\n0\n\n
 bessel_turns|\n5\n2\n1\n10\n-400\n\n
+bessel_negative_modulus|\n5\n2.5\n1\n-10\n30\n\n
+bessel_negative_modulus_turn|\n5\n-1.5\n1\n-5\n200\n\n
+bessel_negative_whole|\n5\n2\n1\n-3\n30\n\n
 star|\n6\n1\n1\n1\n1\n2\n-1\n3\n0\n\n
 star_reactive|\n6\n1\n1\n0\n10\n0\n-10\n10\n0\n\n
 star_exp|\n6\n0\n2\n5\n53.13\n5\n400\n5\n-90\n\n
@@ -96,6 +99,16 @@ branch|\n7\n\nk7Q\n3\n100\n30\n50\n-60\n-20\n0\n0\n1\n90\n0\n10\n10\n20\n-20\n5\
 branch_capacitive|\n7\n\nk7Q\n1\n10\n0\n0\n5\n-5\n\n
 branch_no_source|\n7\n\nk7Q\n1\n0\n0\n3\n4\n\n
 SESSIONS
+
+# Operation 5 with a negative modulus and an order that is not whole: the
+# steps say why the point is |Z| at A + 180 degrees; a whole order, which
+# takes Z as it stands, and a positive modulus say nothing of it.
+grep -qF '$$|Z| = -Z = -(-10) = 10$$' "$work/bessel_negative_modulus.md" ||
+  fail "negative modulus: no step for |Z|: $(cat "$work/bessel_negative_modulus.md")"
+grep -qF '$$A^{\circ} + 180 = 30 + 180 = 210$$' "$work/bessel_negative_modulus.md" ||
+  fail "negative modulus: no step for A + 180"
+! grep -q '|Z| = -Z' "$work/bessel_exp.md" "$work/bessel_negative_whole.md" ||
+  fail "a step for a negative modulus where none was typed"
 
 # --steps= with --transcript and --results: the same steps.
 printf '\n1\n2\n3\n4\n1\n\n' | "$bin" "--steps=$work/eq.md" --transcript "$work/eq.txt" \
