@@ -36,6 +36,9 @@ socket=toecalc-make-run-$$
 tmx() { tmux -L "$socket" -f /dev/null "$@"; }
 trap 'tmx kill-server >/dev/null 2>&1; rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8
+# Its own make, not one of a make that runs the suite (whose job server it
+# cannot reach).
+unset MAKEFLAGS MFLAGS MAKELEVEL
 fail() {
   echo "FAIL: $*" >&2
   tmx capture-pane -p -S - -t run 2>/dev/null | tail -n 40 >&2

@@ -48,20 +48,28 @@ for script in tests/e2e/*_test.sh; do
   judge "$script" bash "$script" "$web/toecalc-node"
 done
 # The stream edges that Node.js leaves to the program: a failed write is
-# status 74 with one line naming the error, as natively.
-for cmd in '"$web/toecalc-node" >/dev/full' '"$web/toecalc-node" --help >/dev/full'; do
-  status=0
-  printf '\n1\n2\n3\n4\n1\n\n' >/tmp/toecalc-web-in.$$
-  eval "$cmd" </tmp/toecalc-web-in.$$ 2>/tmp/toecalc-web-err.$$ || status=$?
-  if [ "$status" -eq 74 ] && [ "$(wc -l </tmp/toecalc-web-err.$$)" -eq 1 ] &&
-     grep -q '^toecalc: ошибка записи стандартного вывода: No space left on device' /tmp/toecalc-web-err.$$; then
+# the native program's status with its one line naming the output and the
+# error.
+printf '\n1\n2\n3\n4\n1\n\n' >"$log.in"
+# on_full_device PROGRAM [ARG]: "status|stderr" of a run writing to /dev/full
+on_full_device() {
+  local status=0
+  "$@" <"$log.in" >/dev/full 2>"$log.err" || status=$?
+  echo "$status|$(cat "$log.err")"
+}
+for args in '' '--help'; do
+  # shellcheck disable=SC2086  # no argument, or one
+  want=$(on_full_device "$native" $args)
+  # shellcheck disable=SC2086
+  got=$(on_full_device "$web/toecalc-node" $args)
+  if [ "$got" = "$want" ] && [ "${want%%|*}" -eq 74 ]; then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
-    echo "FAIL (web) $cmd: status $status, stderr: $(cat /tmp/toecalc-web-err.$$)"
+    echo "FAIL (web) toecalc-node $args >/dev/full: $got; natively: $want"
   fi
 done
-rm -f /tmp/toecalc-web-err.$$ /tmp/toecalc-web-in.$$
+rm -f "$log.in" "$log.err"
 echo "web stream e2e: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ] || exit 1
 

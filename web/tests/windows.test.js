@@ -70,7 +70,7 @@ test('after a resize or a zoom the cursor is on its cell without a key', async (
   await context.close();
 });
 
-test('print: one page with the screen, the results table and the diagram, black on white, the steps after', async () => {
+test('print: a first page with the screen, the results table and the diagram, black on white; the steps after it', async () => {
   const {page, context} = await t.openPage(browser, URL_);
   await t.type(page, ['', '1', '3', '1', '3', '4', '2', '2', '45']);
   await page.waitForFunction(() => document.querySelectorAll('.diagram [data-quantity]').length === 3);
@@ -91,6 +91,8 @@ test('print: one page with the screen, the results table and the diagram, black 
   const bottom = await page.evaluate(() => Math.max(...['grid', 'results', 'phasors'].map((id) =>
     document.getElementById(id).getBoundingClientRect().bottom + scrollY)));
   assert.ok(bottom <= (297 - 24) / 25.4 * 96, `${bottom} px`);
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('steps-panel'))
+    .breakBefore), 'page');
   await page.evaluate(() => { document.getElementById('steps-panel').hidden = true; });
   const pdf = (await page.pdf({format: 'A4'})).toString('latin1');
   assert.equal((pdf.match(/\/Type\s*\/Page[^s]/g) || []).length, 1);
