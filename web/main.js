@@ -77,6 +77,15 @@ function startPage(win) {
     },
   };
 
+  // Printed, the steps are on the page even where the section is folded.
+  var wasOpen = true;
+  var details = /** @type {HTMLDetailsElement} */ (stepsPanel);
+  win.addEventListener('beforeprint', function () {
+    wasOpen = details.open;
+    details.open = true;
+  });
+  win.addEventListener('afterprint', function () { details.open = wasOpen; });
+
   var config = TOECALC_BUILTIN_CONFIG;
   program = createProgram({win: win, status: byId('status'), texts: PAGE_TEXTS.status,
                            screen: screen, keys: keys, live: live,
@@ -119,20 +128,27 @@ function startPage(win) {
   }
 
   // The title screen the HTML brought is fitted and shown now; the
-  // program, most of the page's bytes, follows.
+  // program, most of the page's bytes, follows, and beside it temml, which
+  // the worked steps' formulas need.
   screen.fit();
-  /** @returns {Promise<void>} */
-  function loadProgram() {
+  /** @param {string} src @returns {Promise<void>} */
+  function loadScript(src) {
     return new Promise(function (resolve, reject) {
       var script = doc.createElement('script');
-      script.src = 'toecalc.js';
+      script.src = src;
       script.onload = function () { resolve(); };
-      script.onerror = function () { reject(new Error('toecalc.js')); };
+      script.onerror = function () { reject(new Error(src)); };
       doc.head.appendChild(script);
     });
   }
-  Promise.all([loadProgram(), readConfig()]).then(function (got) {
-    config = got[1];
+  // Asked for only once the first screen is painted (a frame, then the task
+  // after it), so that the program's bytes never hold that paint up.
+  var painted = new Promise(function (resolve) {
+    win.requestAnimationFrame(function () { win.setTimeout(resolve, 0); });
+  });
+  Promise.all([readConfig(), painted.then(function () { return loadScript('toecalc.js'); }),
+               painted.then(function () { return loadScript('temml.min.js'); })]).then(function (got) {
+    config = got[0];
     screen.fit();
     program.start();
   }, function () {

@@ -1,6 +1,7 @@
-// Builds the page's folder: the page's own files copied, index.html given
-// a <script> for each script and a <link> for each style sheet and its
-// texts from texts.js, constants.js made from the program's headers,
+// Builds the page's folder: the page's scripts in one file (site.js, with
+// the constants made from the program's headers) and its style sheets in
+// another (site.css), its other files copied, index.html given its texts
+// from texts.js and the program's title screen,
 // builtin_config.js made from the toecalc.conf already there, and sw.js
 // listing every file of the folder under a cache name that changes with
 // their contents.
@@ -52,10 +53,26 @@ const titleHtml = titleRows.map((r) => '<div>' + htmlEscape(r.padEnd(80)) + '</d
 // only define their parts, in any order. All are deferred: they run once
 // the HTML is read, and the program (toecalc.js, most of the page's bytes)
 // is loaded by main.js after the first screen is up.
-const scripts = ['builtin_config.js', 'constants.js', ...names.filter((n) => n.endsWith('.js'))];
-const styles = names.filter((n) => n.endsWith('.css'));
+// temml (the steps' formulas) is large too and needed only once a result
+// has steps: main.js loads it beside the program.
+const later = new Set(['temml.min.js']);
+// The page's own scripts go into one file, site.js, and its style sheets
+// into site.css: on a slow connection every request costs a round trip
+// before the first paint. main.js comes last (it starts the page).
+const ownScripts = names.filter((n) => n.endsWith('.js') && !later.has(n) && n !== 'main.js');
+const bundled = [['constants.js', path.join(site, 'constants.js')],
+                 ...ownScripts.map((n) => [n, pageFiles[names.indexOf(n)]]),
+                 ['main.js', pageFiles[names.indexOf('main.js')]]];
+write('site.js', bundled.map(([n, f]) => `// ---- ${n}\n` + fs.readFileSync(f, 'utf8')).join('\n'));
+fs.rmSync(path.join(site, 'constants.js'));
+const ownStyles = names.filter((n) => n.endsWith('.css'));
+write('site.css', ownStyles.map((n) => `/* ---- ${n} */\n` +
+                                 fs.readFileSync(pageFiles[names.indexOf(n)], 'utf8')).join('\n'));
+const scripts = ['builtin_config.js', 'site.js'];
+const styles = ['site.css'];
 const indent = (lines) => lines.join('\n');
 pageFiles.forEach((file, i) => {
+  if (names[i].endsWith('.css') || (names[i].endsWith('.js') && !later.has(names[i]))) return;
   if (names[i] !== 'index.html') {
     fs.copyFileSync(file, path.join(site, names[i]));
     return;

@@ -7,10 +7,13 @@
 /**
  * A result record as the program hands it to the page (console/results_csv.h).
  * @typedef {{operation: number, quantity: string, re: number, im: number | null,
- *            algebraic: string, exponential: string, csv: string, operand?: boolean}} ResultRecord
+ *            algebraic: string, exponential: string, csv: string, operand?: boolean,
+ *            name?: string}} ResultRecord
+ *   name: the result's name in the run, the same in the table and the diagram
+ *   (F, then F₂ for the second F of the run).
  * @typedef {{x0: number, x1: number, y0: number, y1: number, longest: number}} Extent
  * @typedef {{scale: number, height: number, x(v: number): number, y(v: number): number}} Layout
- * @typedef {{create(): SVGSVGElement, draw(root: SVGSVGElement, records: ResultRecord[]): void}} Phasors
+ * @typedef {{create(label?: string): SVGSVGElement, draw(root: SVGSVGElement, records: ResultRecord[]): void}} Phasors
  */
 
 /**
@@ -109,121 +112,227 @@ function createPhasors(parts) {
     };
   }
 
-  /** @param {SVGElement} g @param {Extent} box @param {Layout} at */
-  function drawGrid(g, box, at) {
+  // --- labels that overlap nothing --------------------------------------------
+
+  // What is drawn so far that a label must keep clear of: the boxes of the
+  // texts placed, and the arrows' lines. A text's box is estimated from its
+  // length (sans-serif at its size, about 0.62 em a letter).
+  /** @typedef {{x0: number, y0: number, x1: number, y1: number}} Box */
+  /** @param {number} width @param {number} height */
+  function placer(width, height) {
+    /** @type {Box[]} */
+    var boxes = [];
+    /** @type {number[][]} */
+    var lines = [];
+    /** @param {Box} a @param {Box} b */
+    function meet(a, b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+    // Whether the segment crosses the box (sampled finely enough for a box
+    // of a text's height).
+    /** @param {number[]} l @param {Box} b */
+    function crosses(l, b) {
+      var n = Math.max(2, Math.ceil(Math.hypot(l[2] - l[0], l[3] - l[1]) / 3));
+      for (var i = 0; i <= n; ++i) {
+        var x = l[0] + (l[2] - l[0]) * i / n, y = l[1] + (l[3] - l[1]) * i / n;
+        if (x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1) return true;
+      }
+      return false;
+    }
+    return {
+      /** @param {number} x @param {number} y @param {string} anchor @param {string} text @param {number} size */
+      boxOf: function (x, y, anchor, text, size) {
+        var w = 0.62 * size * Array.from(text).length + 2;
+        var x0 = anchor === 'start' ? x - 1 : anchor === 'end' ? x - w + 1 : x - w / 2;
+        // The font's whole box: ascent and descent (what the browser's box of
+        // the text holds), not the letters' ink alone.
+        return {x0: x0, x1: x0 + w, y0: y - 0.95 * size, y1: y + 0.3 * size};
+      },
+      /** @param {Box} b */
+      free: function (b) {
+        if (b.x0 < 1 || b.y0 < 1 || b.x1 > width - 1 || b.y1 > height - 1) return false;
+        return !boxes.some(function (o) { return meet(o, b); }) &&
+               !lines.some(function (l) { return crosses(l, b); });
+      },
+      /** @param {Box} b */
+      take: function (b) { boxes.push(b); },
+      /** @param {number} x1 @param {number} y1 @param {number} x2 @param {number} y2 */
+      line: function (x1, y1, x2, y2) { lines.push([x1, y1, x2, y2]); },
+    };
+  }
+
+  /**
+   * A label near (x, y), first along (dx, dy) (away from the arrow), then
+   * round about and farther out, wherever it overlaps nothing; null where
+   * no place is free.
+   * @param {ReturnType<typeof placer>} place @param {number} x @param {number} y
+   * @param {number} dx @param {number} dy @param {string} text @param {number} size
+   * @returns {{x: number, y: number, anchor: string} | null}
+   */
+  function spot(place, x, y, dx, dy, text, size) {
+    var start = Math.atan2(-dy, dx);
+    var turns = [0, 1, -1, 2, -2, 3, -3, 4];
+    var distances = [9, 16, 26, 40];
+    for (var d = 0; d < distances.length; ++d) {
+      for (var k = 0; k < turns.length; ++k) {
+        var a = start + turns[k] * Math.PI / 4;
+        var cx = Math.cos(a), cy = Math.sin(a);
+        var anchor = cx > 0.3 ? 'start' : (cx < -0.3 ? 'end' : 'middle');
+        var lx = x + distances[d] * cx;
+        var ly = y + distances[d] * cy + (cy > 0.3 ? 0.8 * size : (cy < -0.3 ? 0 : 0.35 * size));
+        var b = place.boxOf(lx, ly, anchor, text, size);
+        if (place.free(b)) {
+          place.take(b);
+          return {x: lx, y: ly, anchor: anchor};
+        }
+      }
+    }
+    return null;
+  }
+
+  var LABEL_SIZE = 14;   // px, as #phasors text (results.css)
+  var GRID_SIZE = 11;    // px, as its grid labels
+  var AXIS_SIZE = 15;    // px, as its axes' names
+  var HEAD = 11;         // an arrowhead's length, px
+  var MANY = 8;          // more real results than this: a strip, two labels
+
+  /**
+   * @param {SVGElement} g @param {Extent} box @param {Layout} at @param {string} heads
+   * @param {ReturnType<typeof placer>} place
+   */
+  function drawGrid(g, box, at, heads, place) {
     var step = roundStep(box.longest);
     var grid = g.appendChild(svg('g', {class: 'grid'}));
     var labels = g.appendChild(svg('g', {class: 'grid-labels'}));
+    var axes = g.appendChild(svg('g', {class: 'axes'}));
     var ox = at.x(0), oy = at.y(0);
+    axes.appendChild(svg('line', {x1: at.x(box.x0), y1: oy, x2: at.x(box.x1), y2: oy,
+                                  'marker-end': 'url(#' + heads + 'axis)'}));
+    axes.appendChild(svg('line', {x1: ox, y1: at.y(box.y0), x2: ox, y2: at.y(box.y1),
+                                  'marker-end': 'url(#' + heads + 'axis)'}));
+    // The names beyond the ends of the axes, in the margin, first: the grid's
+    // values give way to them.
+    /** @param {number} x @param {number} y @param {string} anchor @param {string} text */
+    function axisName(x, y, anchor, text) {
+      place.take(place.boxOf(x, y, anchor, text, AXIS_SIZE));
+      axes.appendChild(svg('text', {x: x, y: y, 'text-anchor': anchor}, text));
+    }
+    axisName(at.x(box.x1) + 2, oy + 5, 'start', 'Re');
+    axisName(ox, at.y(box.y1) - 6, 'middle', 'Im');
+    /** @param {number} x @param {number} y @param {string} anchor @param {string} text */
+    function value(x, y, anchor, text) {
+      var b = place.boxOf(x, y, anchor, text, GRID_SIZE);
+      if (!place.free(b)) return;
+      place.take(b);
+      labels.appendChild(svg('text', {x: x, y: y, 'text-anchor': anchor}, text));
+    }
     for (var v = Math.ceil(box.x0 / step) * step; v <= box.x1 + step * 1e-9; v += step) {
       if (Math.abs(v) < step * 1e-9) continue;
       var x = at.x(v);
       grid.appendChild(svg('line', {x1: x, y1: at.y(box.y1), x2: x, y2: at.y(box.y0)}));
-      labels.appendChild(svg('text', {x: x, y: Math.min(oy + 14, at.y(box.y0) + 14),
-                                      'text-anchor': 'middle'}, gridText(v, step)));
+      value(x, Math.min(oy + 14, at.y(box.y0) + 14), 'middle', gridText(v, step));
     }
     for (v = Math.ceil(box.y0 / step) * step; v <= box.y1 + step * 1e-9; v += step) {
       if (Math.abs(v) < step * 1e-9) continue;
       var y = at.y(v);
       grid.appendChild(svg('line', {x1: at.x(box.x0), y1: y, x2: at.x(box.x1), y2: y}));
-      labels.appendChild(svg('text', {x: Math.max(ox - 4, MARGIN), y: y + 4, 'text-anchor': 'end'},
-                             gridText(v, step)));
+      value(Math.max(ox - 4, MARGIN), y + 4, 'end', gridText(v, step));
     }
-    var axes = g.appendChild(svg('g', {class: 'axes'}));
-    axes.appendChild(svg('line', {x1: at.x(box.x0), y1: oy, x2: at.x(box.x1), y2: oy,
-                                  'marker-end': 'url(#phasor-axis-head)'}));
-    axes.appendChild(svg('line', {x1: ox, y1: at.y(box.y0), x2: ox, y2: at.y(box.y1),
-                                  'marker-end': 'url(#phasor-axis-head)'}));
-    // The names beyond the ends of the axes, in the margin, clear of labels.
-    axes.appendChild(svg('text', {x: at.x(box.x1) + 2, y: oy + 5}, 'Re'));
-    axes.appendChild(svg('text', {x: ox, y: at.y(box.y1) - 6, 'text-anchor': 'middle'}, 'Im'));
   }
 
   /** @param {ResultRecord} r */
+  function nameOf(r) { return r.name || r.quantity; }
+
+  /** @param {ResultRecord} r */
   function describe(r) {
-    if (r.im === null) return r.quantity + ' = ' + r.algebraic;
+    if (r.im === null) return nameOf(r) + ' = ' + r.algebraic;
     var text = r.algebraic || r.exponential;
-    return r.quantity + (text ? ' = ' + text : ' (' + r.re + ', ' + r.im + ')');
-  }
-
-  // The label beyond the tip, along the arrow, so that it stays off the line.
-  /**
-   * @param {SVGElement} g @param {number} x @param {number} y @param {number} dx
-   * @param {number} dy @param {string} text
-   */
-  function label(g, x, y, dx, dy, text) {
-    var len = Math.hypot(dx, dy) || 1;
-    var lx = x + 9 * dx / len, ly = y - 9 * dy / len;
-    var anchor = dx > 0.3 * len ? 'start' : (dx < -0.3 * len ? 'end' : 'middle');
-    g.appendChild(svg('text', {x: lx, y: ly + (dy < -0.3 * len ? 12 : (dy > 0.3 * len ? -2 : 4)),
-                               'text-anchor': anchor}, text));
+    return nameOf(r) + (text ? ' = ' + text : ' (' + r.re + ', ' + r.im + ')');
   }
 
   /**
-   * @param {SVGElement} g @param {ResultRecord} r @param {Layout} at
-   * @param {Record<string, number>} names
+   * The records' arrows (or points), then their labels, each where it
+   * overlaps nothing; a label with no free place is left to the item's
+   * title (and the table).
+   * @param {SVGElement} g @param {ResultRecord[]} records @param {Layout} at @param {string} heads
+   * @param {ReturnType<typeof placer>} place @param {() => void} between  draws what comes
+   *   after the arrows and before their labels (the grid and the axes' names)
    */
-  function drawRecord(g, r, at, names) {
-    var p = point(r);
-    var x = at.x(p.x), y = at.y(p.y), ox = at.x(0), oy = at.y(0);
-    var seen = names[r.quantity] = (names[r.quantity] || 0) + 1;
-    var shown = seen > 1 ? r.quantity + '·' + seen : r.quantity;
-    var kind = r.im === null ? 'point' : (r.operand ? 'phasor operand' : 'phasor');
-    var item = g.appendChild(svg('g', {class: kind, 'data-quantity': r.quantity}));
-    item.appendChild(svg('title', {}, describe(r)));
-    var length = Math.hypot(x - ox, y - oy);
-    if (r.im === null || length < 1) {
-      item.appendChild(svg('circle', {cx: x, cy: y, r: 4}));
-      label(item, x, y, r.im === null ? 0 : 1, r.im === null ? 1 : 1, shown);
-    } else {
-      item.appendChild(svg('line', {x1: ox, y1: oy, x2: x, y2: y,
-                                    'marker-end': r.operand ? 'url(#phasor-head-light)'
-                                                            : 'url(#phasor-head)'}));
-      label(item, x, y, p.x, p.y, shown);
-    }
-  }
-
-  /** @param {SVGElement} root */
-  function defs(root) {
-    var d = root.appendChild(svg('defs'));
-    [['phasor-head', 'head'], ['phasor-head-light', 'head light'],
-     ['phasor-axis-head', 'head axis']].forEach(function (m) {
-      var marker = d.appendChild(svg('marker', {id: m[0], viewBox: '0 0 10 10', refX: 9, refY: 5,
-                                                markerWidth: 7, markerHeight: 7,
-                                                markerUnits: 'userSpaceOnUse', orient: 'auto'}));
-      if (m[0] !== 'phasor-axis-head') {
-        marker.setAttribute('markerWidth', '11');
-        marker.setAttribute('markerHeight', '11');
+  function drawRecordsFirst(g, records, at, heads, place, between) {
+    var ox = at.x(0), oy = at.y(0);
+    var reals = records.filter(function (r) { return r.im === null; });
+    var strip = reals.length > MANY;
+    var least = strip ? reals.reduce(function (a, b) { return b.re < a.re ? b : a; }) : null;
+    var most = strip ? reals.reduce(function (a, b) { return b.re > a.re ? b : a; }) : null;
+    var drawn = records.map(function (r) {
+      var p = point(r);
+      var x = at.x(p.x), y = at.y(p.y);
+      var kind = r.im === null ? 'point' : (r.operand ? 'phasor operand' : 'phasor');
+      var item = g.appendChild(svg('g', {class: kind, 'data-quantity': r.quantity, 'data-name': nameOf(r)}));
+      item.appendChild(svg('title', {}, describe(r)));
+      // Too short for its arrowhead: a marked point.
+      var short = Math.hypot(x - ox, y - oy) < HEAD + 3;
+      if (r.im === null || short) {
+        item.appendChild(svg('circle', {cx: x, cy: y, r: strip ? 3 : 4}));
+        place.take({x0: x - 4, y0: y - 4, x1: x + 4, y1: y + 4});
+      } else {
+        item.appendChild(svg('line', {x1: ox, y1: oy, x2: x, y2: y,
+                                      'marker-end': 'url(#' + heads + (r.operand ? 'light' : 'head') + ')'}));
+        place.line(ox, oy, x, y);
       }
-      marker.appendChild(svg('path', {d: 'M0,0 L10,5 L0,10 z', class: m[1]}));
+      return {r: r, item: item, x: x, y: y, dx: r.im === null || short ? 0.7 : p.x, dy: r.im === null || short ? 0.7 : p.y};
+    });
+    between();
+    drawn.forEach(function (d) {
+      if (strip && d.r !== least && d.r !== most) return;
+      var at_ = spot(place, d.x, d.y, d.dx, d.dy, nameOf(d.r), LABEL_SIZE);
+      if (at_) d.item.appendChild(svg('text', {x: at_.x, y: at_.y, 'text-anchor': at_.anchor}, nameOf(d.r)));
     });
   }
 
+  /** @param {SVGElement} root @param {string} heads */
+  function defs(root, heads) {
+    var d = root.appendChild(svg('defs'));
+    [['head', 'head', 11], ['light', 'head light', 11], ['axis', 'head axis', 7]].forEach(function (m) {
+      var marker = d.appendChild(svg('marker', {id: heads + m[0], viewBox: '0 0 10 10', refX: 9, refY: 5,
+                                                markerWidth: m[2], markerHeight: m[2],
+                                                markerUnits: 'userSpaceOnUse', orient: 'auto'}));
+      marker.appendChild(svg('path', {d: 'M0,0 L10,5 L0,10 z', class: String(m[1])}));
+    });
+  }
+
+  var made = 0;  // diagrams made: each names its arrowheads apart
   return {
-    create: function () {
-      return /** @type {SVGSVGElement} */ (svg('svg', {id: 'phasors', role: 'img',
+    // An empty diagram; `label` names it for screen readers.
+    create: function (label) {
+      var el = /** @type {SVGSVGElement} */ (svg('svg', {class: 'diagram', role: 'img',
                          viewBox: '0 0 ' + DEFAULT_WIDTH + ' ' + DEFAULT_WIDTH,
-                         'aria-label': parts.label}));
+                         'aria-label': label || parts.label}));
+      el.setAttribute('data-heads', 'phasor' + (++made) + '-');
+      return el;
     },
     // Draws `records` (the run's, in order) into the diagram, afresh.
     draw: function (root, records) {
       var width = Math.round(root.getBoundingClientRect().width) || DEFAULT_WIDTH;
       width = Math.max(MIN_WIDTH, width);
+      var heads = root.getAttribute('data-heads') || 'phasor-';
       root.textContent = '';
-      defs(root);
+      defs(root, heads);
       var points = records.map(point);
       var box = extent(points);
       var at = layout(box, width);
-      root.setAttribute('viewBox', '0 0 ' + width + ' ' + Math.round(at.height));
+      var height = Math.round(at.height);
+      root.setAttribute('viewBox', '0 0 ' + width + ' ' + height);
+      var place = placer(width, height);
       var plot = root.appendChild(svg('g', {class: 'plot'}));
-      drawGrid(plot, box, at);
-      var arrows = plot.appendChild(svg('g', {class: 'phasors'}));
-      /** @type {Record<string, number>} */
-      var names = {};
       // Operands first, so that the results are drawn over them.
-      records.filter(function (r) { return r.operand; })
-        .concat(records.filter(function (r) { return !r.operand; }))
-        .forEach(function (r) { drawRecord(arrows, r, at, names); });
+      var ordered = records.filter(function (r) { return r.operand; })
+        .concat(records.filter(function (r) { return !r.operand; }));
+      // The arrows are there before any text is placed, so that no text
+      // lands on one; the grid goes under them.
+      var gridLayer = plot.appendChild(svg('g'));
+      var arrows = plot.appendChild(svg('g', {class: 'phasors'}));
+      drawRecordsFirst(arrows, ordered, at, heads, place, function () {
+        drawGrid(gridLayer, box, at, heads, place);
+      });
     },
   };
 }

@@ -52,7 +52,13 @@ function createResults(parts) {
   // --- the panel ----------------------------------------------------------------
 
   var heading = element('h2', {id: 'results-heading'}, texts.heading);
-  var diagram = phasors.create();
+  // One diagram for each kind of quantity (operation 7's Eэ in volts and
+  // Zэ in ohms never share axes), made as their first result comes.
+  var diagrams = element('div', {class: 'diagrams'});
+  /** @type {{key: string, svg: SVGSVGElement, records: ResultRecord[]}[]} */
+  var groups = [];
+  /** @type {Record<string, number>} */
+  var counts = {};   // of the run: how many results had each quantity
   var table = element('table', {id: 'results', 'aria-labelledby': 'results-heading'});
   var head = table.appendChild(element('thead')).appendChild(element('tr'));
   COLUMNS.forEach(function (c) { head.appendChild(element('th', {scope: 'col'}, c)); });
@@ -64,7 +70,34 @@ function createResults(parts) {
                                               texts.download));
   var note = buttons.appendChild(element('span', {class: 'results-note', role: 'status'}));
   var box = element('div', {class: 'results-box'});
-  [heading, diagram, table, buttons].forEach(function (el) { box.appendChild(el); });
+  [heading, diagrams, table, buttons].forEach(function (el) { box.appendChild(el); });
+
+  // The kind of a quantity, for its diagram: operation 7's impedance apart
+  // from its EMF; every other operation's results are of one kind.
+  /** @param {ResultRecord} r */
+  function kindOf(r) { return r.operation === 7 && r.quantity.charAt(0) === 'Z' ? 'Z' : ''; }
+
+  // Each result named once in the run: F, then F₂, F₃ ... for later ones.
+  var SUBSCRIPTS = '₀₁₂₃₄₅₆₇₈₉';
+  /** @param {ResultRecord} r */
+  function nameOf(r) {
+    var key = (r.operand ? 'operand ' : '') + r.quantity;
+    var n = counts[key] = (counts[key] || 0) + 1;
+    return n === 1 ? r.quantity : r.quantity + String(n).replace(/\d/g, function (d) {
+      return SUBSCRIPTS.charAt(Number(d));
+    });
+  }
+
+  /** @param {ResultRecord} r */
+  function groupOf(r) {
+    var key = kindOf(r);
+    for (var i = 0; i < groups.length; ++i) if (groups[i].key === key) return groups[i];
+    var g = {key: key, svg: phasors.create(), records: /** @type {ResultRecord[]} */ ([])};
+    g.svg.setAttribute('id', groups.length ? 'phasors-' + (groups.length + 1) : 'phasors');
+    groups.push(g);
+    diagrams.appendChild(g.svg);
+    return g;
+  }
   panel.appendChild(box);
 
   function listed() { return records.filter(function (r) { return !r.operand; }); }
@@ -72,7 +105,12 @@ function createResults(parts) {
   function show() {
     frame = 0;
     box.hidden = records.length === 0;
-    phasors.draw(diagram, records);
+    groups.forEach(function (g) {
+      g.svg.setAttribute('aria-label', texts.diagramOf(g.records.filter(function (r) {
+        return !r.operand;
+      }).map(function (r) { return /** @type {string} */ (r.name); }).join(', ')));
+      phasors.draw(g.svg, g.records);
+    });
   }
 
   // Drawn once a frame, however many results came.
@@ -86,7 +124,7 @@ function createResults(parts) {
   /** @param {ResultRecord} r */
   function addRow(r) {
     var tr = body.appendChild(element('tr'));
-    tr.appendChild(element('th', {scope: 'row'}, r.quantity));
+    tr.appendChild(element('th', {scope: 'row'}, /** @type {string} */ (r.name)));
     tr.appendChild(element('td', {}, r.algebraic));
     tr.appendChild(element('td', {}, r.exponential));
   }
@@ -95,7 +133,7 @@ function createResults(parts) {
 
   function tsv() {
     var rows = [COLUMNS].concat(listed().map(function (r) {
-      return [r.quantity, r.algebraic, r.exponential];
+      return [/** @type {string} */ (r.name), r.algebraic, r.exponential];
     }));
     return rows.map(function (cells) { return cells.join('\t'); }).join('\n') + '\n';
   }
@@ -151,12 +189,17 @@ function createResults(parts) {
     // A new run: the table and the diagram start empty.
     startRun: function () {
       records = [];
+      groups = [];
+      counts = {};
+      diagrams.textContent = '';
       body.textContent = '';
       note.textContent = '';
       changed();
     },
     add: function (record) {
+      record.name = nameOf(record);
       records.push(record);
+      groupOf(record).records.push(record);
       if (!record.operand) addRow(record);
       changed();
     },

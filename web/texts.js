@@ -44,6 +44,7 @@ var PAGE_TEXTS = {
     download: 'Скачать CSV',
     copied: 'Таблица скопирована.',
     copyFailed: 'Скопировать не удалось.',
+    diagramOf: function (/** @type {string} */ names) { return 'Векторная диаграмма: ' + names; },
   },
   phasors: {
     label: 'Векторная диаграмма результатов',

@@ -95,6 +95,9 @@ inline constexpr std::string_view kTitle3 = "                            СХЕ�
 inline constexpr std::string_view kNoCode = "           Код доступа не задан: операция недоступна.";
 inline constexpr std::string_view kBadCode =
     "           Код доступа задан неверно: операция недоступна.";
+// Below it, where a configuration file broke the setting: the file, the line
+// and what is wrong there, at the message's indent.
+inline constexpr std::string_view kBadCodeWhere = "           ";
 
 // The lock: after three blank lines a blank prompt whose value is not used,
 // then three keys read without echo, until they are the code.

@@ -2,6 +2,7 @@
 // complex impedances reduced to one equivalent branch, behind the access code.
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "circuits/access_lock.h"
 #include "access/access_setting.h"
@@ -211,6 +212,9 @@ void EquivalentBranchDialogWith(Console& con, const Constants& k,
   // Without a usable code the operation says so and the run ends here.
   if (setting.kind == AccessSettingKind::kMissing || setting.kind == AccessSettingKind::kInvalid) {
     con.Line(setting.kind == AccessSettingKind::kMissing ? t::kNoCode : t::kBadCode);
+    // A broken file is named, so that the student or the administrator
+    // knows what to mend.
+    if (!setting.problem.empty()) con.Line(std::string(t::kBadCodeWhere) + setting.problem);
     FinishRun(con);
   }
   AccessLock(con, setting);

@@ -258,14 +258,21 @@ TEST_F(EquivalentBranchTest, ConfigurationMessagesEndTheOperation) {
     std::string user;
     std::string shipped;
     const std::string* message;
+    // Where a configuration file broke the setting, the row below the
+    // message names it: the file's name and these words (nullptr: no row).
+    const char* where;
   } cases[] = {
-      {"nothing_anywhere", nullptr, "", "", &kNotSet},
-      {"empty_env_counts_as_unset", "", "", "# nothing here\n", &kNotSet},
-      {"env_too_short", "ab", "", "", &kBadSetting},
-      {"env_too_long", "abcd", "", "", &kBadSetting},
-      {"clear_text_line", nullptr, "access_code = k7Q\n", "", &kBadSetting},
-      {"bad_hash", nullptr, "access_code_hash = k7Q\n", "", &kBadSetting},
-      {"clear_text_shipped", nullptr, "", "access_code = k7Q\n", &kBadSetting},
+      {"nothing_anywhere", nullptr, "", "", &kNotSet, nullptr},
+      {"empty_env_counts_as_unset", "", "", "# nothing here\n", &kNotSet, nullptr},
+      {"env_too_short", "ab", "", "", &kBadSetting, nullptr},
+      {"env_too_long", "abcd", "", "", &kBadSetting, nullptr},
+      {"clear_text_line", nullptr, "access_code = k7Q\n", "", &kBadSetting, nullptr},
+      {"bad_hash", nullptr, "access_code_hash = k7Q\n", "", &kBadSetting, nullptr},
+      {"clear_text_shipped", nullptr, "", "access_code = k7Q\n", &kBadSetting, nullptr},
+      {"key_in_another_case", nullptr, "# mine\nAccess_Code_Hash = x\n", "", &kBadSetting,
+       ", строка 2: ключ Access_Code_Hash нужно писать так: access_code_hash"},
+      {"key_twice", nullptr, "access_code_hash = x\n\naccess_code_hash = y\n", "", &kBadSetting,
+       ", строка 3: ключ access_code_hash уже задан в строке 1"},
   };
   for (const auto& c : cases) {
     UseSetting(c.env, c.user, c.shipped);
@@ -277,13 +284,20 @@ TEST_F(EquivalentBranchTest, ConfigurationMessagesEndTheOperation) {
         "                            СХЕМУ С ОДНОЙ ВЕТВЬЮ",
         "",
         *c.message,
-        "", "", "", "",
-        kLockPrompt + "?",  // FinishRun's prompt
     };
     auto at = std::find(r.rows.begin(), r.rows.end(), expected[0]);
     ASSERT_NE(at, r.rows.end()) << c.name;
     ASSERT_GE(r.rows.end() - at, static_cast<long>(expected.size())) << c.name;
     EXPECT_EQ(std::vector<std::string>(at, at + expected.size()), expected) << c.name;
+    at += static_cast<long>(expected.size());
+    // The file's problem, wrapped at the screen's edge like any long line.
+    std::string where;
+    while (at != r.rows.end() && !at->empty()) where += *at++;
+    EXPECT_EQ(where, c.where == nullptr ? "" : "           " + user_config().string() + c.where)
+        << c.name;
+    const std::vector<std::string> finish = {"", "", "", "", kLockPrompt + "?"};  // FinishRun
+    ASSERT_GE(r.rows.end() - at, static_cast<long>(finish.size())) << c.name;
+    EXPECT_EQ(std::vector<std::string>(at, at + finish.size()), finish) << c.name;
     EXPECT_TRUE(RowsContaining(r, kCountPrompt).empty()) << c.name;
   }
 }

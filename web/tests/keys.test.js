@@ -20,7 +20,7 @@ const scrollY = (page) => page.evaluate(() => Math.round(window.scrollY));
 test('PageDown, PageUp, Ctrl+End and Ctrl+Home scroll the page during a run, and reach no prompt', async () => {
   const {page, context} = await t.openPage(browser, URL_, {width: 500, height: 600});
   await t.type(page, MULTIPLY);
-  await page.waitForFunction(() => document.querySelectorAll('#phasors [data-quantity]').length === 3);
+  await page.waitForFunction(() => document.querySelectorAll('.diagram [data-quantity]').length === 3);
   const rows = await t.screenRows(page);
   const max = await page.evaluate(() => document.documentElement.scrollHeight - innerHeight);
   assert.ok(max > 100, `the page is ${max} px taller than the window`);

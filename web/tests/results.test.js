@@ -49,7 +49,7 @@ function nativeResults(steps) {
 
 async function panel(page) {
   return page.evaluate(() => ({
-    quantities: [...document.querySelectorAll('#phasors [data-quantity]')]
+    quantities: [...document.querySelectorAll('.diagram [data-quantity]')]
       .map((e) => e.getAttribute('data-quantity')),
     rows: [...document.querySelectorAll('#results tbody tr')]
       .map((tr) => [...tr.children].map((c) => c.textContent)),
@@ -85,11 +85,11 @@ test('each run: its arrows, its table rows and the native --results file', async
       // The run before has ended: a key starts the next, with an empty panel.
       await page.keyboard.press('x');
       await t.waitIdle(page);
-      await page.waitForFunction(() => !document.querySelector('#phasors [data-quantity]'));
+      await page.waitForFunction(() => !document.querySelector('.diagram [data-quantity]'));
       assert.equal((await panel(page)).rows.length, 0, `run ${run.op}: table not emptied`);
     }
     await t.type(page, run.steps);
-    await page.waitForFunction((n) => document.querySelectorAll('#phasors [data-quantity]').length === n,
+    await page.waitForFunction((n) => document.querySelectorAll('.diagram [data-quantity]').length === n,
                                run.arrows, {timeout: 5000}).catch(() => {});
     const shown = await panel(page);
     assert.equal(shown.quantities.length, run.arrows, `operation ${run.op}: ${shown.quantities}`);
@@ -99,9 +99,16 @@ test('each run: its arrows, its table rows and the native --results file', async
     const native = nativeResults(run.steps);
     assert.equal(csv.toString('utf8'), native.toString('utf8'), `operation ${run.op}: the CSV`);
     assert.ok(csv.equals(native));
-    // The table's rows are the CSV's quantities, each with its screen texts.
-    const names = native.toString('utf8').trim().split('\n').slice(1).map((l) => l.split(',')[1]);
+    // The table's rows are the CSV's quantities, each with its screen texts;
+    // a quantity met again in the run is numbered (F, then F₂).
+    const seen = {};
+    const names = native.toString('utf8').trim().split('\n').slice(1).map((l) => l.split(',')[1])
+      .map((q) => { seen[q] = (seen[q] || 0) + 1; return seen[q] === 1 ? q : q + '₂₃₄'[seen[q] - 2]; });
     assert.deepEqual(shown.rows.map((r) => r[0]), names);
+    // The diagram names them so too.
+    assert.deepEqual((await page.$$eval('.diagram [data-name]', (els) => els.map((e) => e.dataset.name)))
+      .filter((n) => names.includes(n)).sort(), [...names].sort());
+    if (run.op === 7) assert.equal(await page.$$eval('.diagram', (els) => els.length), 2, 'Eэ and Zэ apart');
     assert.ok(shown.rows.every((r) => r[1] || r[2]), JSON.stringify(shown.rows));
     await t.type(page, ['']);  // FinishRun's Enter: the run ends
   }
@@ -128,11 +135,11 @@ test('the screen whole and the diagram visible at 1280x800 and 390x844', async (
     const {page, context} = await t.openPage(browser, pathToFileURL(path.join(site, 'index.html')).href,
                                              viewport);
     await t.type(page, steps);
-    await page.waitForFunction(() => document.querySelectorAll('#phasors [data-quantity]').length === 3);
+    await page.waitForFunction(() => document.querySelectorAll('.diagram [data-quantity]').length === 3);
     const box = await page.evaluate(() => {
       const r = (s) => { const b = document.querySelector(s).getBoundingClientRect();
                          return {x: b.left, y: b.top, r: b.right, b: b.bottom}; };
-      return {grid: r('#grid'), svg: r('#phasors'), w: innerWidth, h: innerHeight};
+      return {grid: r('#grid'), svg: r('.diagram'), w: innerWidth, h: innerHeight};
     });
     const where = `${viewport.width}x${viewport.height}`;
     assert.ok(box.grid.x >= 0 && box.grid.y >= 0 && box.grid.r <= box.w && box.grid.b <= box.h,

@@ -31,8 +31,12 @@ test('the folder is the page: its files and nothing else', () => {
   const cmake = fs.readFileSync(path.join(t.ROOT, 'web/CMakeLists.txt'), 'utf8');
   const pageFiles = cmake.match(/set\(page_files([^)]*)\)/)[1].trim().split(/\s+/)
     .map((f) => path.basename(f));
-  const made = ['builtin_config.js', 'constants.js', 'sodium.js', 'sw.js', 'toecalc.conf', 'toecalc.js'];
-  assert.deepEqual(files, [...pageFiles, ...made].sort());
+  // The page's own scripts and style sheets are bundled into site.js and
+  // site.css (temml, loaded later, stays a file of its own).
+  const made = ['builtin_config.js', 'site.css', 'site.js', 'sodium.js', 'sw.js', 'toecalc.conf',
+                'toecalc.js'];
+  const kept = pageFiles.filter((f) => !/\.(js|css)$/.test(f) || f === 'temml.min.js');
+  assert.deepEqual(files, [...kept, ...made].sort());
   // The service worker fetches these ahead (and the folder's own address);
   // libsodium it keeps once the page has loaded it.
   const worker = fs.readFileSync(path.join(t.SITE, 'sw.js'), 'utf8');

@@ -70,10 +70,10 @@ test('after a resize or a zoom the cursor is on its cell without a key', async (
   await context.close();
 });
 
-test('print: one page with the screen, the results table and the diagram, black on white', async () => {
+test('print: a first page with the screen, the results table and the diagram, black on white; the steps after it', async () => {
   const {page, context} = await t.openPage(browser, URL_);
   await t.type(page, ['', '1', '3', '1', '3', '4', '2', '2', '45']);
-  await page.waitForFunction(() => document.querySelectorAll('#phasors [data-quantity]').length === 3);
+  await page.waitForFunction(() => document.querySelectorAll('.diagram [data-quantity]').length === 3);
   await page.emulateMedia({media: 'print'});
   const shown = await page.evaluate(() => ['below', 'cursor', 'keys', 'live', 'grid', 'results', 'phasors']
     .map((id) => {
@@ -85,6 +85,15 @@ test('print: one page with the screen, the results table and the diagram, black 
   }
   const grid = shown.find((s) => s[0] === 'grid');
   assert.deepEqual(grid.slice(2), ['rgb(0, 0, 0)', 'rgb(255, 255, 255)']);
+  // The screen, the table and the diagram on the first A4 page (297 mm less
+  // the margins of 12 mm, at 96 CSS px to the inch); the worked steps may
+  // follow on the next.
+  const bottom = await page.evaluate(() => Math.max(...['grid', 'results', 'phasors'].map((id) =>
+    document.getElementById(id).getBoundingClientRect().bottom + scrollY)));
+  assert.ok(bottom <= (297 - 24) / 25.4 * 96, `${bottom} px`);
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('steps-panel'))
+    .breakBefore), 'page');
+  await page.evaluate(() => { document.getElementById('steps-panel').hidden = true; });
   const pdf = (await page.pdf({format: 'A4'})).toString('latin1');
   assert.equal((pdf.match(/\/Type\s*\/Page[^s]/g) || []).length, 1);
   await context.close();

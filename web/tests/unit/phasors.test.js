@@ -58,3 +58,13 @@ test('the viewBox is as wide as the diagram, at most square, every mark inside i
     }
   }
 });
+
+test('a phasor too short for its arrowhead is a marked point; labels use the run\'s names', () => {
+  const {items, texts} = draw([record('X(1)', 100, 100), record('X(3)', 0.5, 0.5, {name: 'X(3)'}),
+                               record('F', 50, -20, {name: 'F₂'})]);
+  const kinds = items.map((i) => [i.getAttribute('data-name'),
+                                  i.findAll((e) => e.tagName === 'LINE').length,
+                                  i.findAll((e) => e.tagName === 'CIRCLE').length]);
+  assert.deepEqual(kinds, [['X(1)', 1, 0], ['X(3)', 0, 1], ['F₂', 1, 0]]);
+  assert.ok(texts.some((e) => e.textContent === 'F₂'));
+});
