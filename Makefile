@@ -23,6 +23,10 @@ WEB_BUILD ?= build-web
 export NODE_PATH := /usr/share/nodejs
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# ctest's jobs: most end-to-end tests wait on a terminal or a pipe.
+TEST_JOBS ?= $(JOBS)
+# make test's three builds share the cores: half of them each.
+LINE_JOBS = $(shell j=$$(( $(JOBS) / 2 )); echo $$(( j > 0 ? j : 1 )))
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 4
 FORMAT ?= free
@@ -76,7 +80,7 @@ run: program
 # suite in it and a few seconds of every fuzz target; the web build and its
 # tests. The page's timing tests come last, on a machine that is quiet again.
 test: deps
-	@$(MAKE) --no-print-directory -j 3 --output-sync=target \
+	@$(MAKE) --no-print-directory -j 3 --output-sync=target JOBS=$(LINE_JOBS) TEST_JOBS=$(TEST_JOBS) \
 	  test-native test-sanitized-fuzz test-web-functional
 	@$(MAKE) --no-print-directory test-web-timing
 
@@ -87,7 +91,7 @@ test-build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 test-native: test-build
-	ctest --test-dir $(BUILD) --no-tests=error --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --no-tests=error --output-on-failure -j $(TEST_JOBS)
 
 # The fuzz build (clang; every library under ASan and UBSan) holds the suite
 # too: one sanitized build for both.
@@ -97,7 +101,7 @@ fuzz-configure: deps
 
 test-sanitized: fuzz-configure
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	$(SANITIZER_ENV) ctest --test-dir $(FUZZ_BUILD) --no-tests=error --output-on-failure -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(FUZZ_BUILD) --no-tests=error --output-on-failure -j $(TEST_JOBS)
 
 # One tree: the fuzz targets run once the suite there is done.
 test-sanitized-fuzz: test-sanitized

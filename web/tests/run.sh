@@ -6,6 +6,8 @@
 #   functional  all but the page's timing tests (they may share the machine)
 #   timing      the page's timing tests alone (speed.test.js: on a quiet machine)
 #   (neither)   both, one after the other
+# The page's other test files run three at a time, beside the stream-mode
+# checks: they mostly wait on the browser.
 set -euo pipefail
 native=$(realpath "${1:?native build dir}")/toecalc
 web=$(realpath "${2:?web build dir}")
@@ -20,11 +22,18 @@ case $which in
   *) echo "usage: $0 build build-web [functional|timing]" >&2; exit 2 ;;
 esac
 
+# Every test file of the page and its scripts (web/tests/ and below) but
+# the timing ones.
+mapfile -t page_tests < <(find web/tests -name '*.test.js' | sort |
+                          grep -vxF -f <(printf '%s\n' "${timing_tests[@]}"))
+log=$(mktemp)
+node --test --test-concurrency=3 "${page_tests[@]}" >"$log.page" 2>&1 &
+page=$!
+trap 'kill "$page" 2>/dev/null; rm -f "$log" "$log.page"' EXIT
+
 failed=0
 passed=0
 skipped=0
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
 # judge NAME COMMAND...: runs one test; 77 is a test that does not apply here.
 judge() {
   local name=$1 status=0
@@ -82,10 +91,10 @@ done
 
 node web/tests/compare.js "$native" "$web/toecalc.js" "${TOECALC_COMPARE_SESSIONS:-2000}"
 
-# Every test file of the page and its scripts (web/tests/ and below), less
-# the timing ones when they are to run apart.
-mapfile -t page_tests < <(find web/tests -name '*.test.js' | sort)
-if [ "$which" = functional ]; then
-  mapfile -t page_tests < <(printf '%s\n' "${page_tests[@]}" | grep -vxF -f <(printf '%s\n' "${timing_tests[@]}"))
+page_status=0
+wait "$page" || page_status=$?
+cat "$log.page"
+[ "$page_status" -eq 0 ] || exit 1
+if [ "$which" = all ]; then
+  node --test --test-concurrency=1 "${timing_tests[@]}"
 fi
-node --test --test-concurrency=1 "${page_tests[@]}"
