@@ -100,6 +100,11 @@ branch_capacitive|\n7\n\nk7Q\n1\n10\n0\n0\n5\n-5\n\n
 branch_no_source|\n7\n\nk7Q\n1\n0\n0\n3\n4\n\n
 SESSIONS
 
+# Operation 3's singular system: the pivot's modulus and the bound too.
+grep -qF '$$|a_{22}| = 0$$' "$work/complex_system_singular.md" &&
+  grep -qF '$$4 N \cdot 2^{-24} \cdot T_{22} = ' "$work/complex_system_singular.md" ||
+  fail "complex singular: no pivot and bound: $(cat "$work/complex_system_singular.md")"
+
 # Operation 5 with a negative modulus and an order that is not whole: the
 # steps say why the point is |Z| at A + 180 degrees; a whole order, which
 # takes Z as it stands, and a positive modulus say nothing of it.
