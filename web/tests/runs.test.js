@@ -41,7 +41,9 @@ test('runs that reached operation 7\'s access code are saved, and every run afte
       // The run before is broken off; a key after the report ends it, and
       // Enter starts the next.
       await page.keyboard.press('Control+c');
-      await page.waitForTimeout(600);
+      // Keys before the report has waited its moment are dropped: the
+      // key goes once it waits for one.
+      await t.waitIdle(page);
       await page.keyboard.press('x');
       await page.waitForFunction(() => !window.toecalcStats.running);
       await page.keyboard.press('Enter');
@@ -80,8 +82,9 @@ test('leaving with typed lines not saved asks first; after saving it does not', 
   await second.goto(URL_);
   await t.waitIdle(second);
   await t.type(second, ['', '1']);
+  const asked = second.waitForEvent('dialog');
   await second.close({runBeforeUnload: true});
-  await new Promise((r) => setTimeout(r, 500));
+  await asked;
   assert.deepEqual(questions, ['beforeunload']);
   assert.equal(second.isClosed(), false);
   await saved(second);
@@ -119,7 +122,14 @@ test('the visit\'s runs survive a reload, into the history and the saved file; t
   page.on('dialog', (d) => d.accept());  // leave, though lines are not saved
   const first = ['', '7', '', {keys: 'QZX'}, '2'];
   await t.play(page, first);
-  await page.waitForTimeout(800);  // kept a moment after the last line
+  // The runs are stored a moment after the last line, the secret one as
+  // its transcript once that is made.
+  await page.waitForFunction(() => {
+    const kept = JSON.parse(sessionStorage.getItem('toecalc-runs') || '[]');
+    const runs = window.toecalc.runs.all();
+    return kept.length === runs.length &&
+      kept.every((k, i) => k.count === runs[i].count && (!k.secret || k.fixed !== null));
+  });
   await page.reload();
   await t.waitIdle(page);
   assert.doesNotMatch(await page.evaluate(() => JSON.stringify(sessionStorage)), /QZX/);

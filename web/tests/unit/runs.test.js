@@ -93,7 +93,8 @@ test('the runs survive a reload; keys read without echo never reach the storage'
   first.runs.begin();
   first.runs.typed('4');
   first.win.later();
-  await new Promise((r) => setTimeout(r, 20));  // the secret run's transcript is made
+  // The secret run's transcript is made, then the runs are stored.
+  for (let i = 0; i < 500 && !store.text(); ++i) await new Promise((r) => setTimeout(r, 10));
   assert.ok(store.text() && !store.text().includes('QZX'), store.text());
   // The page again, in the same tab.
   const second = setUp(fakeProgram(), store);
