@@ -41,9 +41,14 @@ status=${PIPESTATUS[0]}
 [ "$status" -eq 74 ] || fail "broken pipe: status $status, want 74"
 [ "$(cat "$work/err")" = "toecalc: ошибка записи стандартного вывода: Broken pipe" ] ||
   fail "broken pipe: stderr: $(cat "$work/err")"
-# The same for --help.
-(sleep 0.3; "$bin" --help 2>"$work/err"; echo $? >"$work/status") | :
-[ "$(cat "$work/status")" -eq 74 ] || fail "--help, broken pipe: status $(cat "$work/status"), want 74"
+# The same for --help, on a pipe whose reader is gone before it starts: a
+# FIFO opened both ways, then its reading end closed.
+mkfifo "$work/gone"
+exec 4<>"$work/gone" 5>"$work/gone" 4<&-
+"$bin" --help >&5 2>"$work/err"
+status=$?
+exec 5>&-
+[ "$status" -eq 74 ] || fail "--help, broken pipe: status $status, want 74"
 [ "$(cat "$work/err")" = "toecalc: ошибка записи стандартного вывода: Broken pipe" ] ||
   fail "--help, broken pipe: stderr: $(cat "$work/err")"
 # The same for a FIFO as --transcript whose reader has gone.
