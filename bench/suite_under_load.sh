@@ -30,7 +30,7 @@ times=()
 for i in $(seq "$runs"); do
   log=$build/suite_under_load.$i.log
   start=$EPOCHREALTIME
-  if taskset -c "$cores" ctest --test-dir "$build" -R "$tests" -j 2 --output-on-failure >"$log" 2>&1; then
+  if taskset -c "$cores" ctest --test-dir "$build" -R "$tests" -j 2 --no-tests=error --output-on-failure >"$log" 2>&1; then
     outcome=passed
     passed=$((passed + 1))
     rm -f "$log"
