@@ -62,7 +62,10 @@ test('after a resize or a zoom the cursor is on its cell without a key', async (
   assertCursorOnCell(await geometry(page), '1280x800');
   for (const size of [{width: 800, height: 600}, {width: 1600, height: 1000}, {width: 500, height: 900}]) {
     await page.setViewportSize(size);
-    await page.waitForTimeout(50);
+    // The window has its new size, and a frame has gone by since: its resize
+    // events have been handled.
+    await page.waitForFunction(({width, height}) => innerWidth === width && innerHeight === height, size);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     const g = await geometry(page);
     assertInside(g, `${size.width}x${size.height}`);
     assertCursorOnCell(g, `${size.width}x${size.height}`);
