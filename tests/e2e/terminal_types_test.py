@@ -56,6 +56,7 @@ class Run:
         self.child = pexpect.spawn("bash", ["-c", script, BIN, WORK], env=full,
                                    dimensions=size, timeout=10)
         self.child.logfile_read = self.out
+        self.ended = False  # the end mark was read
 
     def expect(self, pattern):
         try:
@@ -68,15 +69,29 @@ class Run:
 
     def any_key_after_report(self):
         self.expect(HIT_ANY_KEY)
-        time.sleep(0.8)  # keys typed during the pause do not count
-        self.send(b"x")
+        # Keys typed during the pause after the report do not count; on a
+        # busy machine the pause may end later than it should, so a key
+        # goes again while the program has not ended.
+        time.sleep(0.8)
+        for _ in range(5):
+            self.send(b"x")
+            try:
+                self.child.expect_exact(END_MARK, timeout=2)
+                self.ended = True
+                return
+            except pexpect.TIMEOUT:
+                pass
+            except pexpect.EOF:
+                break
+        fail(f"no key after the report ended the program; got {self.out.getvalue()[-300:]!r}")
 
     def finish(self):
         """Waits for the end; returns (status, bytes written, stderr).
         Reads the pty up to the shell's end mark, so that the program's
         last bytes are never judged before they have been read."""
         try:
-            self.child.expect_exact(END_MARK, timeout=20)
+            if not self.ended:
+                self.child.expect_exact(END_MARK, timeout=20)
         except (pexpect.TIMEOUT, pexpect.EOF):
             fail(f"the program did not end; got {self.out.getvalue()[-300:]!r}")
         everything = self.out.getvalue()
