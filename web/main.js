@@ -112,6 +112,14 @@ function startPage(win) {
     runs.save().then(function () { if (pointer) keys.focusScreen(); });
   });
 
+  // The lab report: the page's print layout (page.css). As with saving, a
+  // click gives the screen the keys again.
+  byId('print').addEventListener('click', function (e) {
+    var pointer = e.detail > 0;
+    win.print();
+    if (pointer) keys.focusScreen();
+  });
+
   win.toecalc = {screen: screen, live: live, keys: keys, results: results, runs: runs,
                  program: program};
   win.toecalcTranscript = runs.transcript;

@@ -16,6 +16,7 @@ var PAGE_TEXTS = {
     breakButton: 'Прервать (Ctrl+C)',
     breakHint: 'То же, что Ctrl+C',
     saveButton: 'Сохранить протокол',
+    printButton: 'Печать',
     keypadLabel: 'Клавиши для ввода чисел',
     keypadBackspace: 'Стереть',
     keypadMinus: 'Минус',

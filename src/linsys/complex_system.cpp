@@ -54,13 +54,13 @@ void ExchangeRows(ComplexSystem& s, Combined& t, int i, int r) {
 // never changes the verdict.
 bool IsRoundingNoise(ComplexSystem& s, Combined& t, int i, int k) {
   const Ext modulus = Modulus(s.a(i, k), s.b(i, k));
-  return modulus == 0 || modulus <= 4 * Ext(s.R) * 0x1p-24L * t.at(i, k);
+  return modulus == 0 || modulus <= RoundingNoiseBound(s.R, t.at(i, k));
 }
 
 // The pivot of row i may divide unless it is rounding noise (the system is
 // singular). Leaves the divisor in PivotNorm.
 bool TakeDiagonal(ComplexSystem& s, Combined& t, int i) {
-  if (IsRoundingNoise(s, t, i, i)) return false;
+  if (IsRoundingNoise(s, t, i, i)) return FoundSingular(s, i, t.at(i, i));
   s.PivotNorm = DivisorSquare(s.a(i, i), s.b(i, i));
   return true;
 }
@@ -186,6 +186,14 @@ bool SolveComplexSystem(ComplexSystem& s, const std::function<void()>& busy) {
   if (!EliminateComplexSystem(s, busy)) return false;
   BackSubstituteComplexSystem(s);
   return true;
+}
+
+bool FoundSingular(const ComplexSystem& s, int column, Ext combined) {
+  if (s.Recorder != nullptr) {
+    s.Recorder->SingularPivot(s, column, Modulus(s.a(column, column), s.b(column, column)),
+                              combined, RoundingNoiseBound(s.R, combined));
+  }
+  return false;
 }
 
 }  // namespace toecalc

@@ -12,6 +12,20 @@
 
 namespace toecalc {
 
+struct ComplexSystem;
+
+// Told, where one is set, of the pivot that the singularity test found to
+// be rounding noise (the worked solution); the elimination asks nothing of
+// it, so that without one it runs as it always did.
+class EliminationRecorder {
+ public:
+  virtual ~EliminationRecorder() = default;
+  // The pivot of `column`, after the choice of row: its modulus is 0 or not
+  // above `bound`, the rounding noise of the size `combined` into it.
+  virtual void SingularPivot(const ComplexSystem& s, int column, Ext modulus, Ext combined,
+                             Ext bound) = 0;
+};
+
 struct ComplexSystem {
   float N = 0;  // the number of equations as accepted (a whole number > 0)
   int R = 0;    // N as a subscript bound: every array runs 0..R
@@ -34,6 +48,7 @@ struct ComplexSystem {
   float SumRe = 0, SumIm = 0;
   float SolArgDeg = 0;
   float SolRefDeg = 0;  // the arctangent of |D / C| in degrees, before the quadrant rule
+  EliminationRecorder* Recorder = nullptr;  // told the singular pivot, where set
 
   std::size_t Cell(int i, int k) const {
     return static_cast<std::size_t>(i) * static_cast<std::size_t>(R + 1) +
@@ -44,6 +59,21 @@ struct ComplexSystem {
   float a(int i, int k) const { return A[Cell(i, k)]; }
   float b(int i, int k) const { return B[Cell(i, k)]; }
 };
+
+// An empty system whose elimination tells `recorder` (none where null).
+inline ComplexSystem RecordedSystem(EliminationRecorder* recorder) {
+  ComplexSystem s;
+  s.Recorder = recorder;
+  return s;
+}
+
+// The singularity test's bound for an element of a system of n equations:
+// 4 n 2^-24 times the size combined into it (its rounding noise).
+inline Ext RoundingNoiseBound(int n, Ext combined) { return 4 * Ext(n) * 0x1p-24L * combined; }
+
+// The elimination's verdict on the pivot of `column` found rounding noise
+// (false, not solvable), told to s.Recorder where one is set.
+bool FoundSingular(const ComplexSystem& s, int column, Ext combined);
 
 // Sizes the nine arrays for N (already accepted), zero-filled. R = N rounded;
 // "Overflow" when N is beyond a subscript, "Subscript out of range" when an

@@ -236,6 +236,7 @@ void ComplexSystemDialog(Console& con, const Constants& k) {
   con.Line(t::kResultTitle);
   con.BlankLines(2);
   ComplexSystemSteps steps(s, con.StepsWanted());
+  if (steps.wanted()) s.Recorder = &steps;
   const bool solved = SolveComplexSystem(s, [&] {
     con.Busy();
     steps.ColumnDone(s);

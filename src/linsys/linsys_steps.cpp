@@ -259,18 +259,51 @@ void ComplexSystemSteps::BackSubstitution(StepGroup& g, const ComplexSystem& s, 
   g.Add(t::kBackSubstitution, formula, substituted, Complex(s.C[i], s.D[i]));
 }
 
-StepGroup RealSystemSteps::ForUnsolvable() const {
-  StepGroup g{2, "X", elimination_};
-  g.Note(t::kRealSingular);
-  return g;
-}
 
 StepGroup ComplexSystemSteps::ForUnsolvable(const ComplexSystem& s) const {
   StepGroup g{3, "X", elimination_};
   const int column = columns_ + 1;
   if (column < s.R) Pivot(s, column, g.steps);
+  for (const Step& step : singular_) g.steps.push_back(step);
   g.Add(t::kSingular, "a_" + Pair(column, column), "",
         Complex(s.a(column, column), s.b(column, column)));
+  return g;
+}
+
+namespace {
+
+// The pivot found singular: its modulus under `caption`, then the bound of
+// rounding noise it is not above.
+std::vector<Step> SingularPivotSteps(const std::string& caption, int n, int column, Ext modulus,
+                                     Ext combined, Ext bound) {
+  return {{caption, "|a_" + Pair(column, column) + "|", "", StepValue(modulus)},
+          {t::kNoiseBound, "4 N \\cdot 2^{-24} \\cdot T_" + Pair(column, column),
+           "4 \\cdot " + Index(n) + " \\cdot 2^{-24} \\cdot " + V(combined), StepValue(bound)}};
+}
+
+}  // namespace
+
+// |a_kk| of the working copy and the bound it is not above.
+void RealSystemSteps::SingularPivot(const ComplexSystem& s, int column, Ext modulus, Ext combined,
+                                    Ext bound) {
+  if (!wanted_) return;
+  singular_ = SingularPivotSteps(
+      std::string(t::kRealCheck) + " " + Index(column) + t::kPivotModulus, s.R, column, modulus,
+      combined, bound);
+}
+
+void ComplexSystemSteps::SingularPivot(const ComplexSystem& s, int column, Ext modulus,
+                                       Ext combined, Ext bound) {
+  if (!wanted_) return;
+  singular_ = SingularPivotSteps(
+      std::string(t::kPivotColumn) + " " + Index(column) + t::kPivotModulus, s.R, column, modulus,
+      combined, bound);
+}
+
+StepGroup RealSystemSteps::ForUnsolvable() const {
+  StepGroup g{2, "X", elimination_};
+  for (const Step& step : singular_) g.steps.push_back(step);
+  g.Note(t::kRealSingular);
   return g;
 }
 

@@ -19,10 +19,15 @@ namespace toecalc {
 // is formed as the elimination forms it, from the elements it leaves. Up to
 // 6 equations with the matrices, beyond them the pivots and the unknowns.
 // Does nothing when not `wanted`.
-class ComplexSystemSteps {
+// Told by the elimination, where set as the system's Recorder, the pivot
+// at which it found the system singular.
+class ComplexSystemSteps : public EliminationRecorder {
  public:
   ComplexSystemSteps(const ComplexSystem& typed, bool wanted);
   bool wanted() const { return wanted_; }
+
+  void SingularPivot(const ComplexSystem& s, int column, Ext modulus, Ext combined,
+                     Ext bound) override;
 
   // After each column of the elimination.
   void ColumnDone(const ComplexSystem& s);
@@ -58,6 +63,7 @@ class ComplexSystemSteps {
   int columns_ = 0;  // columns eliminated
   Table before_;     // the system before the current column
   std::vector<Step> elimination_;
+  std::vector<Step> singular_;  // the pivot's modulus and the bound it is not above
 };
 
 // Operation 2, as operation 3: the matrices up to 6 equations, beyond them
@@ -70,6 +76,8 @@ class RealSystemSteps : public RealSystemRecorder {
 
   void Rotation(const RealSystemState& s, int k, int m, bool turned) override;
   void Unknown(const RealSystemState& s, int k) override;
+  void SingularPivot(const ComplexSystem& s, int column, Ext modulus, Ext combined,
+                     Ext bound) override;
 
   // X(i)'s steps, right after its row is shown: the elimination under X(1).
   StepGroup ForUnknown(const RealSystemState& s, int i) const;
@@ -86,6 +94,7 @@ class RealSystemSteps : public RealSystemRecorder {
   std::vector<Step> elimination_;
   std::vector<std::vector<Step>> unknowns_;
   std::vector<float> rotated_;  // X(k) from the rotations, before any choice
+  std::vector<Step> singular_;  // the pivot at which the check found it singular
 };
 
 }  // namespace toecalc

@@ -159,9 +159,14 @@ inline constexpr const char* kRotation = "Вращение строк";
 inline constexpr const char* kAnd = " и ";
 inline constexpr const char* kNoRotation = "оба элемента равны 0: c = 1, s = 0.";
 inline constexpr const char* kAfterRow = "Матрица после вращений со строкой";
+inline constexpr const char* kRealCheck =
+    "Проверка до вращений (исключение Гаусса на рабочей копии), столбец";
+inline constexpr const char* kPivotModulus = ": модуль ведущего элемента:";
+inline constexpr const char* kNoiseBound =
+    "Граница шума округления (T - сумма модулей всего, что вошло в элемент при исключении):";
 inline constexpr const char* kRealSingular =
-    "Проверка до вращений (исключение Гаусса на рабочей копии): ведущий элемент - шум "
-    "округления, система не решается с одинарной точностью.";
+    "Модуль ведущего элемента не больше границы: ведущий элемент - шум округления, система не "
+    "решается с одинарной точностью.";
 inline constexpr const char* kEliminationChosen =
     "Решение вращениями потеряло цифры уравнения с малыми коэффициентами; показано решение "
     "исключением Гаусса, которое удовлетворяет уравнениям лучше:";

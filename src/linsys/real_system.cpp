@@ -52,7 +52,7 @@ namespace {
 // The coefficients and right-hand sides as a complex system with imaginary
 // parts 0, for the elimination and its back substitution.
 ComplexSystem WorkingCopy(const RealSystemState& s) {
-  ComplexSystem copy;
+  ComplexSystem copy = RecordedSystem(s.Recorder);  // told where the test finds it singular
   copy.N = s.N;
   copy.R = s.R;
   const auto side = static_cast<std::size_t>(s.R) + 1;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "linsys/complex_system.h"
+
 namespace toecalc {
 
 class RealSystemRecorder;
@@ -30,7 +32,9 @@ struct RealSystemState {
 
 // Told each step of the solution, for the worked solution; the kernels call
 // it only where one is set, so that without it they run as they always did.
-class RealSystemRecorder {
+// The check before the rotations tells it the pivot at which it found the
+// system singular (EliminationRecorder).
+class RealSystemRecorder : public EliminationRecorder {
  public:
   virtual ~RealSystemRecorder() = default;
   // RotLen, RotCos and RotSin of rows k and m (`turned` false: both

@@ -33,6 +33,9 @@ struct BesselState {
   float Z = 0;       // modulus of the argument
   float A = 0;       // angle: degrees as obtained from the input, then radians
   float AInput = 0;  // the angle in degrees as obtained from the input
+  // Exponential input as typed, for the steps: a negative Z with an order
+  // that is not whole is turned by ComputeBessel.
+  float ZTyped = 0, ATyped = 0;
   // Algebraic input: the typed point, the argument itself.
   bool at_point = false;
   float Re = 0, Im = 0;

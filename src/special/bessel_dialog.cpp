@@ -62,6 +62,8 @@ void BesselDialog(Console& con, const Constants& k) {
     SetBesselPoint(s, re, im, k);
   }
   s.AInput = s.A;
+  s.ZTyped = s.Z;
+  s.ATyped = s.A;
   ComputeBessel(s, k);
 
   con.ClearScreen();

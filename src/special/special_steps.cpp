@@ -173,6 +173,11 @@ void ArgumentSteps(StepGroup& g, const BesselState& s, const Constants& k) {
           "\\sqrt{" + V(w.z_re) + "^{2} + " + V(w.z_im) + "^{2}}", StepValue(w.z_mod));
     return;
   }
+  if (s.ZTyped != s.Z) {  // a negative modulus, turned half a turn
+    g.Add(t::kNegativeModulus, "|Z| = -Z", "-" + V(s.ZTyped), StepValue(s.Z));
+    g.Add("", "A^{\\circ} + 180", StepValue(s.ATyped) + " + 180",
+          StepValue(static_cast<float>(Ext(s.ATyped) + 180)));
+  }
   g.Note(t::kBesselExponential);
   g.Add("", "A = A^{\\circ} \\cdot \\frac{P}{180}",
         V(s.AInput) + " \\cdot " + Frac(StepValue(k.P), "180"), StepValue(s.A));

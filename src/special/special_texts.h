@@ -114,6 +114,9 @@ inline constexpr const char* kThSaturated =
 inline constexpr const char* kBesselExponential =
     "Аргумент задан в показательной форме; угол переводится в радианы как A · P / 180:";
 inline constexpr const char* kBesselAlgebraic = "Аргумент задан в алгебраической форме:";
+inline constexpr const char* kNegativeModulus =
+    "Модуль Z < 0, а порядок не целый: (z/2)ᵛ зависит от угла точки, поэтому берётся та же "
+    "точка с модулем |Z| и углом A + 180°, как если бы она была введена в алгебраической форме:";
 inline constexpr const char* kReflection =
     "Порядок - отрицательное целое число -m: J₋ₘ(z) = (-1)ᵐ Jₘ(z), ряд считается для порядка m.";
 inline constexpr const char* kSeries =

@@ -124,6 +124,10 @@ CHECKS = [
     # Up to 6 equations: the numbers put in (beyond, the value alone).
     ("2", r"x_\{\d+\} = \\frac\{b.* = \\frac\{[-\d(]",
      lambda n: (n[0] - sum(n[k] * n[k + 1] for k in range(1, len(n) - 1, 2))) / n[-1]),
+    # The singularity test's bound, 4 N 2^-24 T ("-24" is read as 24).
+    ("23", r"4 N \\cdot 2\^\{-24\}", lambda n: n[0] * n[1] * n[2] ** -n[3] * n[4]),
+    ("5", r"\|Z\| = -Z = ", lambda n: -n[0]),
+    ("5", r"A\^\{\\circ\} \+ 180 = ", lambda n: n[0] + n[1]),
     ("5", r"A = A\^\{\\circ\}", lambda n: n[0] * n[1] / n[2]),
     ("5", r"\\operatorname\{Re\} z = Z \\cos A", lambda n: n[0] * math.cos(n[1])),
     ("5", r"\\operatorname\{Im\} z = Z \\sin A", lambda n: n[0] * math.sin(n[1])),

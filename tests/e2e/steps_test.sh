@@ -76,6 +76,7 @@ hyperbolic_wide|\n4\n2\n42\n-1\n\n
 real_system|\n2\n3\n1\n2\n-1\n1\n3\n-2\n4\n2\n1\n-2\n1\n1\n-3\n\n
 real_system_zero_pair|\n2\n3\n0\n1\n0\n1\n0\n0\n1\n2\n1\n0\n0\n3\n\n
 real_system_eight|$(op2_lines 8)
+real_system_singular|\n2\n3\n1\n2\n3\n1\n4\n5\n6\n1\n7\n8\n9\n2\n\n
 complex_system|\n3\n1\n3\n0\n0\n1\n-1\n0\n2\n0\n8\n1\n0\n5\n2\n-1\n1\n-9\n8\n2\n-1\n0\n1\n6\n0\n21\n2\n\n
 complex_system_exp|\n3\n2\n2\n1\n0\n0\n2\n150\n0\n1\n0\n1\n30\n\n
 complex_system_singular|\n3\n1\n2\n1\n0\n2\n0\n3\n0\n2\n0\n4\n0\n6\n0\n\n
@@ -86,6 +87,9 @@ bessel_exp|\n5\n-3\n1\n2\n30\n\n
 bessel_real|\n5\n1\n2\n-4\n0\n\n
 bessel_half|\n5\n0.5\n2\n-4\n0\n\n
 bessel_turns|\n5\n2\n1\n10\n-400\n\n
+bessel_negative_modulus|\n5\n2.5\n1\n-10\n30\n\n
+bessel_negative_modulus_turn|\n5\n-1.5\n1\n-5\n200\n\n
+bessel_negative_whole|\n5\n2\n1\n-3\n30\n\n
 star|\n6\n1\n1\n1\n1\n2\n-1\n3\n0\n\n
 star_reactive|\n6\n1\n1\n0\n10\n0\n-10\n10\n0\n\n
 star_exp|\n6\n0\n2\n5\n53.13\n5\n400\n5\n-90\n\n
@@ -95,6 +99,21 @@ branch|\n7\n\nk7Q\n3\n100\n30\n50\n-60\n-20\n0\n0\n1\n90\n0\n10\n10\n20\n-20\n5\
 branch_capacitive|\n7\n\nk7Q\n1\n10\n0\n0\n5\n-5\n\n
 branch_no_source|\n7\n\nk7Q\n1\n0\n0\n3\n4\n\n
 SESSIONS
+
+# Operation 3's singular system: the pivot's modulus and the bound too.
+grep -qF '$$|a_{22}| = 0$$' "$work/complex_system_singular.md" &&
+  grep -qF '$$4 N \cdot 2^{-24} \cdot T_{22} = ' "$work/complex_system_singular.md" ||
+  fail "complex singular: no pivot and bound: $(cat "$work/complex_system_singular.md")"
+
+# Operation 5 with a negative modulus and an order that is not whole: the
+# steps say why the point is |Z| at A + 180 degrees; a whole order, which
+# takes Z as it stands, and a positive modulus say nothing of it.
+grep -qF '$$|Z| = -Z = -(-10) = 10$$' "$work/bessel_negative_modulus.md" ||
+  fail "negative modulus: no step for |Z|: $(cat "$work/bessel_negative_modulus.md")"
+grep -qF '$$A^{\circ} + 180 = 30 + 180 = 210$$' "$work/bessel_negative_modulus.md" ||
+  fail "negative modulus: no step for A + 180"
+! grep -q '|Z| = -Z' "$work/bessel_exp.md" "$work/bessel_negative_whole.md" ||
+  fail "a step for a negative modulus where none was typed"
 
 # --steps= with --transcript and --results: the same steps.
 printf '\n1\n2\n3\n4\n1\n\n' | "$bin" "--steps=$work/eq.md" --transcript "$work/eq.txt" \
@@ -115,6 +134,9 @@ converts "$work/fault.md" || fail "fault: pandoc: $(cat "$work/pandoc.err")"
 printf '\n2\n2\n1\n2\n3\n2\n4\n6\n\n' | "$bin" --steps "$work/singular.md" >/dev/null 2>&1 ||
   fail "the singular real system did not end normally"
 grep -qx '## Операция 2: X' "$work/singular.md" || fail "singular: $(cat "$work/singular.md")"
+grep -qF '$$|a_{22}| = 0$$' "$work/singular.md" || fail "singular: no pivot: $(cat "$work/singular.md")"
+grep -qF '$$4 N \cdot 2^{-24} \cdot T_{22} = ' "$work/singular.md" ||
+  fail "singular: no bound: $(cat "$work/singular.md")"
 converts "$work/singular.md" || fail "singular: pandoc: $(cat "$work/pandoc.err")"
 
 # A file that cannot be created: one line on standard error, status 73,

@@ -317,6 +317,64 @@ TEST(RealSystemSolverTest, AgreesWithAnIndependentElimination) {
   }
 }
 
+// What the solver tells its recorder: for a singular system only the pivot
+// at which the check before the rotations found it (nothing rotated), for a
+// regular one the rotations and the unknowns and no singular pivot.
+class TellingRecorder : public RealSystemRecorder {
+ public:
+  void Rotation(const RealSystemState&, int, int, bool) override { ++rotations; }
+  void Unknown(const RealSystemState&, int) override { ++unknowns; }
+  void SingularPivot(const ComplexSystem& s, int c, Ext m, Ext t, Ext b) override {
+    ++singular;
+    column = c;
+    n = s.R;
+    modulus = m;
+    combined = t;
+    bound = b;
+  }
+  int rotations = 0, unknowns = 0, singular = 0, column = 0, n = 0;
+  Ext modulus = -1, combined = 0, bound = 0;
+};
+
+TEST(RealSystemSolverTest, TellsTheRecorderThePivotFoundSingular) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<float>> rows;  // B, then the coefficients
+    int column;                            // 0: solvable
+  };
+  const std::vector<Case> cases = {
+      {"equal rows, scaled", {{3, 1, 2}, {6, 2, 4}}, 2},
+      {"rank 2 (the pivot is noise, not 0)", {{1, 1, 2, 3}, {1, 4, 5, 6}, {2, 7, 8, 9}}, 3},
+      {"0 * X = 5", {{5, 0}}, 1},
+      {"a zero column first", {{1, 0, 1}, {2, 0, 3}}, 1},
+      {"regular", {{1, 2, 1}, {3, 1, 4}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RealSystemState s;
+    s.N = static_cast<float>(c.rows.size());
+    CreateRealTable(s);
+    for (int i = 1; i <= s.R; ++i)
+      for (int j = 0; j <= s.R; ++j) s.At(i, j) = c.rows[i - 1][j];
+    TellingRecorder told;
+    s.Recorder = &told;
+    const bool solved = SolveRealSystem(s);
+    EXPECT_EQ(solved, c.column == 0);
+    if (c.column == 0) {
+      EXPECT_EQ(told.singular, 0);
+      EXPECT_EQ(told.unknowns, s.R);
+      continue;
+    }
+    EXPECT_EQ(told.singular, 1);
+    EXPECT_EQ(told.column, c.column);
+    EXPECT_EQ(told.n, s.R);
+    EXPECT_EQ(told.rotations + told.unknowns, 0) << "the rotations ran for a singular system";
+    EXPECT_GE(told.modulus, 0);
+    EXPECT_LE(told.modulus, told.bound);
+    EXPECT_EQ(told.bound, 4 * Ext(s.R) * 0x1p-24L * told.combined);
+  }
+}
+
 TEST(RealSystemSolverTest, TableHoldsSubscriptsZeroToN) {
   RealSystemState s;
   s.N = 127;

@@ -1,5 +1,5 @@
 // The page without a mouse and with a screen reader: Tab reaches the
-// controls and Enter or Space works them, focus is always visible, and new
+// controls (the print button among them) and Enter or Space works them, focus is always visible, and new
 // screen lines are announced once.
 'use strict';
 const test = require('node:test');
@@ -46,6 +46,27 @@ test('Tab and Shift+Tab move between the screen and the controls; Enter and Spac
   await t.waitIdle(page);
   assert.equal(await focused(page), 'keys');
   assert.ok((await t.screenRows(page)).some((r) => /\? 7 *$/.test(r)));
+  await context.close();
+});
+
+test('«Печать» stands beside the other buttons, next after saving by Tab, and prints on Enter, Space or a click', async () => {
+  const {page, context} = await t.openPage(browser, URL_);
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => { window.printed += 1; };
+  });
+  assert.equal(await page.textContent('#print'), 'Печать');
+  assert.equal(await page.$eval('#print', (b) => b.parentElement.id), 'below');
+  for (const k of ['Tab', 'Tab', 'Tab']) await page.keyboard.press(k);
+  assert.equal(await focused(page), 'print');
+  assert.notEqual(await page.$eval('#print', (e) => getComputedStyle(e).outlineStyle), 'none');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press(' ');
+  assert.equal(await page.evaluate(() => window.printed), 2);
+  assert.equal(await focused(page), 'print', 'worked from the keyboard, the focus stays');
+  await page.click('#print');
+  assert.equal(await page.evaluate(() => window.printed), 3);
+  assert.equal(await focused(page), 'keys', 'clicked, the screen has the keys again');
   await context.close();
 });
 
