@@ -29,7 +29,10 @@ mapfile -t page_tests < <(find web/tests -name '*.test.js' | sort |
 log=$(mktemp)
 node --test --test-concurrency=3 "${page_tests[@]}" >"$log.page" 2>&1 &
 page=$!
-trap 'kill "$page" 2>/dev/null; rm -f "$log" "$log.page"' EXIT
+# The page's tests are waited for at the end; on an earlier way out they are
+# stopped. Under set -e a failed kill (they have ended) would end the trap,
+# and the script, with status 1.
+trap 'kill "$page" 2>/dev/null || true; rm -f "$log" "$log.page"' EXIT
 
 failed=0
 passed=0
