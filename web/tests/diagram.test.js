@@ -65,7 +65,8 @@ test('no label overlaps a label or an arrow, none leaves its diagram', async () 
       await t.waitIdle(page);
       await t.type(page, s.steps);
       await page.waitForSelector('.diagram .phasors > *');
-      await page.waitForTimeout(100);
+      // The diagrams are drawn at the next frame after the last result.
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       const d = await drawn(page);
       assert.equal(d.length, s.diagrams, s.name);
       assertClear(d, `${s.name} at ${viewport.width}`);
