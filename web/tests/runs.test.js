@@ -81,7 +81,10 @@ test('leaving with typed lines not saved asks first; after saving it does not', 
   await t.waitIdle(second);
   await t.type(second, ['', '1']);
   await second.close({runBeforeUnload: true});
-  await new Promise((r) => setTimeout(r, 500));
+  // The question comes when the browser gets to it: waited for, not timed.
+  for (let waited = 0; questions.length === 0 && waited < 10000; waited += 50) {
+    await new Promise((r) => setTimeout(r, 50));
+  }
   assert.deepEqual(questions, ['beforeunload']);
   assert.equal(second.isClosed(), false);
   await saved(second);
