@@ -6,10 +6,10 @@
 #include <unicode/uchar.h>
 #endif
 
+#include "console/utf8.h"
+
 namespace toecalc {
 namespace {
-
-constexpr char32_t kReplacementChar = 0xFFFD;
 
 #ifdef __EMSCRIPTEN__
 struct Range {

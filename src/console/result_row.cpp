@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "console/trimmed.h"
 #include "numbers/formats.h"
 
 namespace toecalc {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A piece as the screen shows it.
 std::string Shown(const RowPiece& piece) {

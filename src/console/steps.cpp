@@ -4,17 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "console/trimmed.h"
 #include "numbers/formats.h"
 
 namespace toecalc {
 
 namespace {
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // " .5" -> "0.5", "-1.5E-03" -> "-1.5 \cdot 10^{-3}": the digits kept, the
 // layout made that of a formula.

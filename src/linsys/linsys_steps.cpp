@@ -15,7 +15,10 @@ namespace {
 constexpr int kLargestShown = 6;  // beyond it a matrix would not fit a page
 
 std::string Index(int i) { return std::to_string(i); }
-std::string Pair(int i, int k) { return "{" + Index(i) + Index(k) + "}"; }
+// a_{12} below 10; a_{10,11} beyond, where a_{1011} could be read several ways.
+std::string Pair(int i, int k) {
+  return "{" + Index(i) + (i > 9 || k > 9 ? "," : "") + Index(k) + "}";
+}
 
 // re + j im with 7 significant digits, in parentheses as an operand.
 std::string Complex(float re, float im) {

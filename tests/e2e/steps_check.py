@@ -310,9 +310,15 @@ def check(transcript, results, steps):
 
 
 if __name__ == "__main__":
-    try:
-        groups, checked = check(sys.argv[1], sys.argv[2], sys.argv[3])
-    except AssertionError as e:
-        print(f"FAIL: {sys.argv[3]}: {e}")
-        sys.exit(1)
-    print(f"{groups} results with steps, {checked} steps reproduced")
+    # One or more sessions, each as its transcript, results and steps files.
+    args = sys.argv[1:]
+    if not args or len(args) % 3:
+        sys.exit("usage: steps_check.py TRANSCRIPT RESULTS STEPS [TRANSCRIPT RESULTS STEPS ...]")
+    for at in range(0, len(args), 3):
+        transcript, results, steps = args[at:at + 3]
+        try:
+            groups, checked = check(transcript, results, steps)
+        except AssertionError as e:
+            print(f"FAIL: {steps}: {e}")
+            sys.exit(1)
+        print(f"{steps}: {groups} results with steps, {checked} steps reproduced")

@@ -21,6 +21,10 @@ converts() {
     pandoc --fail-if-warnings "$1" -o "$work/report.docx" 2>>"$work/pandoc.err" &&
     [ ! -s "$work/pandoc.err" ]
 }
+# The sessions' files are checked after the loop, each tool started once:
+# the numbers of every file in one run of steps_check.py, and the lab-report
+# document from all of them together (each file is a page of its own above).
+checked=()
 
 # Operation 3 with n equations in algebraic form, diagonally dominant (so it
 # solves), as printf escapes.
@@ -58,10 +62,10 @@ while IFS='|' read -r name lines; do
   [ "$status" -eq 0 ] || fail "$name: status $status: $(cat "$work/$name.err")"
   cmp -s "$work/$name.plain" "$work/$name.out" || fail "$name: the transcript changed with --steps"
   cmp -s "$work/$name.plain.csv" "$work/$name.csv" || fail "$name: the results changed with --steps"
-  converts "$work/$name.md" || fail "$name: pandoc: $(cat "$work/pandoc.err")"
+  pandoc --mathml --fail-if-warnings "$work/$name.md" -o "$work/page.html" 2>"$work/pandoc.err" &&
+    [ ! -s "$work/pandoc.err" ] || fail "$name: pandoc: $(cat "$work/pandoc.err")"
   grep -q '<math' "$work/page.html" || fail "$name: no formula in the page"
-  python3 "$here/steps_check.py" "$work/$name.out" "$work/$name.csv" "$work/$name.md" \
-    >"$work/check" || fail "$name: $(cat "$work/check")"
+  checked+=("$work/$name.out" "$work/$name.csv" "$work/$name.md")
 done <<SESSIONS
 complex_ops|\n1\n1\n2\n30\n\n1\n1\n1\n300\n\n2\n3\n4\n\n2\n0\n-2\n\n2\n0\n0\n\n2\n-5\n0\n\n4\n2\n2\n45\n1\n1\n-1\n\n3\n1\n1\n1\n1\n1\n-1\n\n5\n1\n-3\n-4\n1\n1\n1\n\n6\n2\n1\n400\n2\n-2\n7\n\n4\n1\n1\n1\n1\n0\n1\n1\n\n
 hyperbolic|\n4\n2\n1\n1\n\n
@@ -99,6 +103,12 @@ branch|\n7\n\nk7Q\n3\n100\n30\n50\n-60\n-20\n0\n0\n1\n90\n0\n10\n10\n20\n-20\n5\
 branch_capacitive|\n7\n\nk7Q\n1\n10\n0\n0\n5\n-5\n\n
 branch_no_source|\n7\n\nk7Q\n1\n0\n0\n3\n4\n\n
 SESSIONS
+
+python3 "$here/steps_check.py" "${checked[@]}" >"$work/check" || fail "$(tail -n 1 "$work/check")"
+mds=()
+for ((i = 2; i < ${#checked[@]}; i += 3)); do mds+=("${checked[i]}"); done
+pandoc --fail-if-warnings "${mds[@]}" -o "$work/report.docx" 2>"$work/pandoc.err" &&
+  [ ! -s "$work/pandoc.err" ] || fail "the sessions as one document: $(cat "$work/pandoc.err")"
 
 # Operation 3's singular system: the pivot's modulus and the bound too.
 grep -qF '$$|a_{22}| = 0$$' "$work/complex_system_singular.md" &&

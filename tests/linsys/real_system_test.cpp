@@ -11,6 +11,7 @@
 
 #include "numbers/fault.h"
 #include "linsys/real_system.h"
+#include "linsys/linsys_steps.h"
 #include "linsys/linsys_operations.h"
 #include "support/dialog_harness.h"
 
@@ -373,6 +374,26 @@ TEST(RealSystemSolverTest, TellsTheRecorderThePivotFoundSingular) {
     EXPECT_LE(told.modulus, told.bound);
     EXPECT_EQ(told.bound, 4 * Ext(s.R) * 0x1p-24L * told.combined);
   }
+}
+
+// From 10 equations on, two subscripts run together unless they are parted:
+// a_{1010} would read as a_{1,010} or a_{101,0} as well as a_{10,10}.
+TEST(RealSystemStepsTest, SubscriptsFromTenOnArePartedByAComma) {
+  RealSystemState s;
+  s.N = 11;
+  CreateRealTable(s);
+  for (int i = 1; i <= s.R; ++i) {
+    s.At(i, i) = 2;
+    s.At(i, 0) = static_cast<float>(i);
+  }
+  RealSystemSteps steps(s, true);
+  s.Recorder = &steps;
+  ASSERT_TRUE(SolveRealSystem(s));
+  std::vector<std::string> formulas;
+  for (const Step& step : steps.ForUnknown(s, 1).steps) formulas.push_back(step.formula);
+  EXPECT_NE(std::find(formulas.begin(), formulas.end(), "a_{99}"), formulas.end());
+  EXPECT_NE(std::find(formulas.begin(), formulas.end(), "a_{10,10}"), formulas.end());
+  EXPECT_EQ(std::find(formulas.begin(), formulas.end(), "a_{1010}"), formulas.end());
 }
 
 TEST(RealSystemSolverTest, TableHoldsSubscriptsZeroToN) {

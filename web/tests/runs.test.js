@@ -82,9 +82,11 @@ test('leaving with typed lines not saved asks first; after saving it does not', 
   await second.goto(URL_);
   await t.waitIdle(second);
   await t.type(second, ['', '1']);
-  const asked = second.waitForEvent('dialog');
   await second.close({runBeforeUnload: true});
-  await asked;
+  // The question comes when the browser gets to it: waited for, not timed.
+  for (let waited = 0; questions.length === 0 && waited < 10000; waited += 50) {
+    await new Promise((r) => setTimeout(r, 50));
+  }
   assert.deepEqual(questions, ['beforeunload']);
   assert.equal(second.isClosed(), false);
   await saved(second);

@@ -93,8 +93,11 @@ test('the runs survive a reload; keys read without echo never reach the storage'
   first.runs.begin();
   first.runs.typed('4');
   first.win.later();
-  // The secret run's transcript is made, then the runs are stored.
-  for (let i = 0; i < 500 && !store.text(); ++i) await new Promise((r) => setTimeout(r, 10));
+  // The secret run's transcript is made by a replay: wait for it to be
+  // stored (a fixed pause loses the race on a busy machine).
+  for (let waited = 0; store.text() === null && waited < 10000; waited += 10) {
+    await new Promise((r) => setTimeout(r, 10));
+  }
   assert.ok(store.text() && !store.text().includes('QZX'), store.text());
   // The page again, in the same tab.
   const second = setUp(fakeProgram(), store);
