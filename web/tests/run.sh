@@ -4,7 +4,7 @@
 # sessions with the native program, and the page in headless Chromium.
 # Usage: web/tests/run.sh build build-web [functional|timing]
 #   functional  all but the page's timing tests (they may share the machine)
-#   timing      the page's timing tests alone (speed.test.js: on a quiet machine)
+#   timing      the page's timing tests alone, on a quiet machine
 #   (neither)   both, one after the other
 # The page's other test files run three at a time, beside the stream-mode
 # checks: they mostly wait on the browser.
@@ -15,7 +15,10 @@ which=${3:-all}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 export TOECALC_NATIVE=$native TOECALC_WEB=$web
-timing_tests=(web/tests/speed.test.js)
+# Tests that hold the page to a time (speed), or wait a set time for what
+# they look at (the first paint on a slow connection, the runs' storage):
+# on a busy machine they would fail for want of a core, not of the page.
+timing_tests=(web/tests/speed.test.js web/tests/first_paint.test.js web/tests/unit/runs.test.js)
 case $which in
   functional | all) ;;
   timing) exec node --test --test-concurrency=1 "${timing_tests[@]}" ;;
