@@ -14,7 +14,7 @@ std::string Shown(std::string_view picture, long double value) {
   return picture.empty() ? StepValue(value) : StepPicture(picture, static_cast<float>(value));
 }
 
-std::string ComplexTex(std::string_view picture, float re, float im) {
+std::string ComplexTex(std::string_view picture, long double re, long double im) {
   return Shown(picture, re) + (im < 0 ? " - j\\," : " + j\\,") + Shown(picture, std::fabs(im));
 }
 

@@ -19,8 +19,9 @@ inline constexpr std::string_view kFreeFormat = "free";
 std::string Shown(std::string_view picture, long double value);
 
 // "re + j im" in the screen's form, the imaginary part's magnitude after its
-// sign: "1.73205 + j\,0.999999".
-std::string ComplexTex(std::string_view picture, float re, float im);
+// sign: "1.73205 + j\,0.999999"; with 7 significant digits where `picture`
+// is empty (a stored single or a work value).
+std::string ComplexTex(std::string_view picture, long double re, long double im);
 
 // DEG = P / 180 as the menu stored it.
 void AddDegFactor(StepGroup& group, const Constants& k);

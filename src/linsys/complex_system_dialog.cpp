@@ -180,7 +180,6 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& consta
     return;
   }
   s.SolRefDeg = s.SolArgDeg = Store(Div(Atan(std::fabs(Div(im, re))), constants.DEG));
-  float angle = s.SolArgDeg;
   std::string_view label;
   std::string_view before_angle;
   if (re > 0 && im < 0) {
@@ -195,13 +194,11 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& consta
     con.SpaceLine();
     label = t::kLabelWide;
     s.SolArgDeg = Store(Ext(s.SolArgDeg) + 180);
-    angle = s.SolArgDeg;
     before_angle = t::kPolarJSpaced;
   } else {
     con.SpaceLine();
     label = t::kLabelNarrow;
     s.SolArgDeg = Store(180 - Ext(s.SolArgDeg));
-    angle = s.SolArgDeg;
     before_angle = t::kPolarJ;
   }
   ResultRow row = Unknown(label, i);
@@ -211,9 +208,9 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& consta
       .Layout(t::kEquals)
       .Picture(RowPart::kExponential, picture::kScientific, mod)
       .Text(RowPart::kExponential, before_angle)
-      .Picture(RowPart::kExponential, picture::kFixed4_3, angle);
+      .Picture(RowPart::kExponential, picture::kFixed4_3, s.SolArgDeg);
   // "e ^-j" and the magnitude mean the signed angle, which the record holds.
-  const float signed_angle = before_angle == t::kPolarMinusJ ? -angle : angle;
+  const float signed_angle = before_angle == t::kPolarMinusJ ? -s.SolArgDeg : s.SolArgDeg;
   PrintAndHand(con, row, ComplexResult(3, re, im, mod, signed_angle));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "complex/polar_steps.h"
 #include "linsys/linsys_texts.h"
 #include "numbers/formats.h"
 
@@ -21,31 +22,30 @@ std::string Pair(int i, int k) {
 }
 
 // re + j im with 7 significant digits, in parentheses as an operand.
-std::string Complex(float re, float im) {
-  return StepValue(re) + (im < 0 ? " - j\\," : " + j\\,") + StepValue(std::fabs(im));
-}
+std::string Complex(float re, float im) { return ComplexTex("", re, im); }
 std::string InParens(float re, float im) { return "(" + Complex(re, im) + ")"; }
 
-// The augmented matrix: the coefficients, a rule, the right-hand sides.
-std::string Matrix(const ComplexSystem& s) {
-  std::string tex = "\\left(\\begin{array}{" + std::string(static_cast<std::size_t>(s.R), 'c') +
-                    "|c}";
-  for (int i = 1; i <= s.R; ++i) {
-    for (int k = 1; k <= s.R; ++k) tex += Complex(s.a(i, k), s.b(i, k)) + " & ";
-    tex += Complex(s.C[i], s.D[i]) + (i < s.R ? " \\\\ " : " ");
+// An augmented matrix of n rows: cell(i, k) for the coefficients (k = 1 to
+// n), then a rule and cell(i, 0), the right-hand side.
+template <typename Cell>
+std::string Matrix(int n, Cell cell) {
+  std::string tex = "\\left(\\begin{array}{" + std::string(static_cast<std::size_t>(n), 'c') + "|c}";
+  for (int i = 1; i <= n; ++i) {
+    for (int k = 1; k <= n; ++k) tex += cell(i, k) + " & ";
+    tex += cell(i, 0) + (i < n ? " \\\\ " : " ");
   }
   return tex + "\\end{array}\\right)";
 }
 
-// The augmented real matrix: column 0 holds the right-hand sides.
+std::string Matrix(const ComplexSystem& s) {
+  return Matrix(s.R, [&s](int i, int k) {
+    return k == 0 ? Complex(s.C[i], s.D[i]) : Complex(s.a(i, k), s.b(i, k));
+  });
+}
+
+// Column 0 of the real system holds the right-hand sides.
 std::string Matrix(const RealSystemState& s) {
-  std::string tex = "\\left(\\begin{array}{" + std::string(static_cast<std::size_t>(s.R), 'c') +
-                    "|c}";
-  for (int i = 1; i <= s.R; ++i) {
-    for (int k = 1; k <= s.R; ++k) tex += StepValue(s.At(i, k)) + " & ";
-    tex += StepValue(s.At(i, 0)) + (i < s.R ? " \\\\ " : " ");
-  }
-  return tex + "\\end{array}\\right)";
+  return Matrix(s.R, [&s](int i, int k) { return StepValue(s.At(i, k)); });
 }
 
 std::string V(float value) { return Operand(StepValue(value)); }
@@ -97,18 +97,20 @@ void ComplexSystemSteps::ColumnDone(const ComplexSystem& s) {
     // Column i below the diagonal is left as it was: each multiplier as the
     // elimination forms it. A row it left unchanged had none (its element
     // was rounding noise, or the multiplier 0).
-    const float pr = s.a(i, i);
-    const float pi = s.b(i, i);
-    const Ext norm = DivisorSquare(pr, pi);
+    const float pivot_re = s.a(i, i);
+    const float pivot_im = s.b(i, i);
+    const Ext norm = DivisorSquare(pivot_re, pivot_im);
     for (int r = i + 1; r <= s.R; ++r) {
       const int from = r == pivot_row ? i : r;  // the row before the exchange
       if (!SameRow(before_, from, s, r, i + 1)) {
-        const float mul_re = Store(Div(Ext(s.a(r, i)) * pr + Ext(s.b(r, i)) * pi, norm));
-        const float mul_im = Store(Div(Ext(s.b(r, i)) * pr - Ext(s.a(r, i)) * pi, norm));
+        const float mul_re =
+            Store(Div(Ext(s.a(r, i)) * pivot_re + Ext(s.b(r, i)) * pivot_im, norm));
+        const float mul_im =
+            Store(Div(Ext(s.b(r, i)) * pivot_re - Ext(s.a(r, i)) * pivot_im, norm));
         elimination_.push_back(
             {std::string(t::kMultiplier) + " " + Index(r) + ":",
              "m_" + Pair(r, i) + " = \\frac{a_" + Pair(r, i) + "}{a_" + Pair(i, i) + "}",
-             "\\frac{" + InParens(s.a(r, i), s.b(r, i)) + "}{" + InParens(pr, pi) + "}",
+             "\\frac{" + InParens(s.a(r, i), s.b(r, i)) + "}{" + InParens(pivot_re, pivot_im) + "}",
              Complex(mul_re, mul_im)});
       }
     }
@@ -136,8 +138,7 @@ StepGroup ComplexSystemSteps::ForUnknown(const ComplexSystem& s, int i, const Co
   g.Add(t::kModulus, "|" + x + "| = \\sqrt{(\\operatorname{Re} " + x + ")^{2} + (\\operatorname{Im} " +
                          x + ")^{2}}",
         "\\sqrt{" + Operand(StepValue(re)) + "^{2} + " + Operand(StepValue(im)) + "^{2}}", modulus);
-  const std::string parts = StepPicture(picture::kScientific, re) + (im < 0 ? " - j\\," : " + j\\,") +
-                            StepPicture(picture::kScientific, std::fabs(im));
+  const std::string parts = ComplexTex(picture::kScientific, re, im);
   if (re == 0) {
     g.Note(t::kImaginaryAxis);
     g.Add(t::kResult, x, (im < 0 ? "-j\\," : "j\\,") + StepPicture(picture::kScientific, std::fabs(im)),
@@ -153,7 +154,7 @@ StepGroup ComplexSystemSteps::ForUnknown(const ComplexSystem& s, int i, const Co
   std::string angle = StepPicture(picture::kFixed4_3, s.SolArgDeg);
   if (re > 0 && im < 0) {
     // Shown as "e ^-j" and the angle's magnitude.
-    if (s.SolArgDeg <= 180) angle = "-" + angle;
+    angle = "-" + angle;
     g.Add(t::kFourthQuadrant, "\\varphi = -\\varphi'", "-" + ref, angle);
   } else if (re > 0) {
     g.Add(t::kFirstQuadrant, "\\varphi = \\varphi'", ref, angle);

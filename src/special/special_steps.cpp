@@ -161,14 +161,10 @@ struct Complex {
 Complex Times(Complex a, Complex b) { return {a.re * b.re - a.im * b.im, a.im * b.re + a.re * b.im}; }
 Complex Over(Complex a, long double d) { return {a.re / d, a.im / d}; }
 
-std::string ComplexValue(long double re, long double im) {
-  return StepValue(re) + (im < 0 ? " - j\\," : " + j\\,") + StepValue(std::fabs(im));
-}
-
 void ArgumentSteps(StepGroup& g, const BesselState& s, const Constants& k) {
   const BesselWork& w = s.work;
   if (s.at_point) {
-    g.Add(t::kBesselAlgebraic, "z", "", ComplexValue(w.z_re, w.z_im));
+    g.Add(t::kBesselAlgebraic, "z", "", ComplexTex("", w.z_re, w.z_im));
     g.Add("", "|z| = \\sqrt{(\\operatorname{Re} z)^{2} + (\\operatorname{Im} z)^{2}}",
           "\\sqrt{" + V(w.z_re) + "^{2} + " + V(w.z_im) + "^{2}}", StepValue(w.z_mod));
     return;
@@ -202,14 +198,14 @@ void BesselSeries(StepGroup& g, const BesselState& s) {
   const Complex t2 = Over(Times(t1, q), 2 * (v + 2));
   const std::string vs = StepValue(v);
   g.Add(t::kFirstTerms, "t_{0} = 1", "", "");
-  g.Add("", "t_{1} = \\frac{q}{v + 1}", Frac(ComplexValue(q.re, q.im), vs + " + 1"),
-        ComplexValue(t1.re, t1.im));
+  g.Add("", "t_{1} = \\frac{q}{v + 1}", Frac(ComplexTex("", q.re, q.im), vs + " + 1"),
+        ComplexTex("", t1.re, t1.im));
   g.Add("", "t_{2} = \\frac{t_{1} q}{2 (v + 2)}",
-        Frac("(" + ComplexValue(t1.re, t1.im) + ")(" + ComplexValue(q.re, q.im) + ")",
+        Frac("(" + ComplexTex("", t1.re, t1.im) + ")(" + ComplexTex("", q.re, q.im) + ")",
              "2 \\cdot (" + vs + " + 2)"),
-        ComplexValue(t2.re, t2.im));
+        ComplexTex("", t2.re, t2.im));
   g.Add(t::kTermsSummed, "N", "", std::to_string(s.terms));
-  g.Add(t::kSeriesSum, "S = \\sum_{k} t_{k}", "", ComplexValue(w.sum_re, w.sum_im));
+  g.Add(t::kSeriesSum, "S = \\sum_{k} t_{k}", "", ComplexTex("", w.sum_re, w.sum_im));
   g.Add("", "|S|", "", StepValue(w.sum_mod));
 }
 
@@ -246,7 +242,7 @@ void BesselValueSteps(StepGroup& g, const BesselState& s) {
         StepValue(w.value_im));
   if (w.quarters != 0) {
     g.Add(t::kQuarterTurn, "J = j^{" + std::to_string(w.quarters) + "} (J' + jJ'')", "",
-          ComplexValue(s.JRe, s.JIm));
+          ComplexTex("", s.JRe, s.JIm));
   }
   if (w.real) g.Note(t::kRealValue);
 }
