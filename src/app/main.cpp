@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "access/access_setting.h"
@@ -44,11 +45,15 @@ constexpr int kUsageError = 64;
 constexpr int kCannotCreate = 73;  // EX_CANTCREAT: the --transcript, --results or --steps file
 [[maybe_unused]] constexpr int kConfigError = 78;   // EX_CONFIG: a terminal that cannot show the screen
 
-// How the messages name the outputs.
+// How the messages name the outputs: "нельзя создать файл протокола F",
+// "ошибка записи протокола F", "файл протокола F и ...".
 constexpr const char kStandardOutput[] = "стандартного вывода";
-std::string TranscriptName(const std::string& path) { return "протокола " + path; }
-std::string ResultsName(const std::string& path) { return "результатов " + path; }
-std::string StepsName(const std::string& path) { return "хода решения " + path; }
+constexpr const char kTranscriptWord[] = "протокола";
+constexpr const char kResultsWord[] = "результатов";
+constexpr const char kStepsWord[] = "хода решения";
+std::string OutputName(const char* word, const std::optional<std::string>& path) {
+  return path ? std::string(word) + " " + *path : std::string();
+}
 
 constexpr const char kUsage[] =
     "toecalc [--transcript ФАЙЛ] [--results ФАЙЛ] [--steps ФАЙЛ] | --help | --version | "
@@ -136,15 +141,10 @@ int RefusedFiles(const std::string& line) {
 // 0 or the status of the refusal.
 int RefuseSharedFiles(const RunFiles& files, bool stream_mode) {
   std::vector<NamedFile> outputs;
-  if (files.transcript) {
-    outputs.push_back({"файл протокола " + *files.transcript,
-                       toecalc::IdentityOfPath(*files.transcript)});
-  }
-  if (files.results) {
-    outputs.push_back({"файл результатов " + *files.results, toecalc::IdentityOfPath(*files.results)});
-  }
-  if (files.steps) {
-    outputs.push_back({"файл хода решения " + *files.steps, toecalc::IdentityOfPath(*files.steps)});
+  for (const auto& [word, path] : {std::pair{kTranscriptWord, &files.transcript},
+                                   std::pair{kResultsWord, &files.results},
+                                   std::pair{kStepsWord, &files.steps}}) {
+    if (*path) outputs.push_back({"файл " + OutputName(word, *path), toecalc::IdentityOfPath(**path)});
   }
   // Standard output is the transcript in stream mode, the screen otherwise.
   outputs.push_back({stream_mode ? "стандартный вывод" : "экран терминала",
@@ -188,11 +188,13 @@ bool OpenOutputFile(const std::optional<std::string>& path, const char* what,
 class ResultsFile {
  public:
   bool Open(const RunFiles& files) {
-    if (!OpenOutputFile(files.results, "результатов", file_)) return false;
-    if (!OpenOutputFile(files.steps, "хода решения", steps_file_)) return false;
-    if (file_.fd >= 0) csv_.emplace(out_.emplace(file_.fd, true, ResultsName(*files.results)));
+    if (!OpenOutputFile(files.results, kResultsWord, file_)) return false;
+    if (!OpenOutputFile(files.steps, kStepsWord, steps_file_)) return false;
+    if (file_.fd >= 0) {
+      csv_.emplace(out_.emplace(file_.fd, true, OutputName(kResultsWord, files.results)));
+    }
     if (steps_file_.fd >= 0) {
-      steps_.emplace(steps_out_.emplace(steps_file_.fd, true, StepsName(*files.steps)));
+      steps_.emplace(steps_out_.emplace(steps_file_.fd, true, OutputName(kStepsWord, files.steps)));
     }
     return true;
   }
@@ -222,13 +224,13 @@ int RunStreamMode(const RunFiles& files,
                   const toecalc::AccessSetting& access_code) {
   if (const int refused = RefuseSharedFiles(files, true); refused != 0) return refused;
   toecalc::UniqueFd file;
-  if (!OpenOutputFile(files.transcript, "протокола", file)) return kCannotCreate;
+  if (!OpenOutputFile(files.transcript, kTranscriptWord, file)) return kCannotCreate;
   ResultsFile results;
   if (!results.Open(files)) return kCannotCreate;
   const toecalc::EndingSignalCatch signals(toecalc::SignalEnding::kInOrder);
   toecalc::FdSource in(STDIN_FILENO);
   toecalc::FdSink out(STDOUT_FILENO, false, kStandardOutput);
-  toecalc::FdSink copy(file.fd, true, files.transcript ? TranscriptName(*files.transcript) : "");
+  toecalc::FdSink copy(file.fd, true, OutputName(kTranscriptWord, files.transcript));
   toecalc::TeeSink both({&out, &copy});
   toecalc::StreamFrontend frontend(in, file.fd >= 0 ? static_cast<toecalc::ByteSink&>(both) : out);
   toecalc::Console con(frontend);
@@ -262,7 +264,7 @@ int RunTerminalMode(const RunFiles& files,
   }
   if (const int refused = RefuseSharedFiles(files, false); refused != 0) return refused;
   toecalc::UniqueFd file;
-  if (!OpenOutputFile(files.transcript, "протокола", file)) return kCannotCreate;
+  if (!OpenOutputFile(files.transcript, kTranscriptWord, file)) return kCannotCreate;
   ResultsFile results;
   if (!results.Open(files)) return kCannotCreate;
   std::unique_ptr<toecalc::Frontend> terminal = toecalc::OpenTerminalFrontend();
@@ -271,7 +273,7 @@ int RunTerminalMode(const RunFiles& files,
     return kConfigError;
   }
   toecalc::Console con(*terminal);
-  toecalc::FdSink sink(file.fd, true, files.transcript ? TranscriptName(*files.transcript) : "");
+  toecalc::FdSink sink(file.fd, true, OutputName(kTranscriptWord, files.transcript));
   toecalc::Transcript transcript(sink);
   if (file.fd >= 0) con.screen().SetSink(&transcript);
   return results.RunProgram(con, access_code);
