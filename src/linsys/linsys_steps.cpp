@@ -48,7 +48,7 @@ std::string Matrix(const RealSystemState& s) {
   return Matrix(s.R, [&s](int i, int k) { return StepValue(s.At(i, k)); });
 }
 
-std::string V(float value) { return Operand(StepValue(value)); }
+std::string V(long double value) { return Operand(StepValue(value)); }
 
 }  // namespace
 

@@ -84,6 +84,7 @@ real_system_singular|\n2\n3\n1\n2\n3\n1\n4\n5\n6\n1\n7\n8\n9\n2\n\n
 complex_system|\n3\n1\n3\n0\n0\n1\n-1\n0\n2\n0\n8\n1\n0\n5\n2\n-1\n1\n-9\n8\n2\n-1\n0\n1\n6\n0\n21\n2\n\n
 complex_system_exp|\n3\n2\n2\n1\n0\n0\n2\n150\n0\n1\n0\n1\n30\n\n
 complex_system_singular|\n3\n1\n2\n1\n0\n2\n0\n3\n0\n2\n0\n4\n0\n6\n0\n\n
+complex_system_singular_huge|\n3\n1\n2\n3E38\n0\n3E38\n0\n1\n0\n3E38\n0\n3E38\n0\n2\n0\n\n
 complex_system_eight|$(op3_lines 8)
 bessel|\n5\n2.5\n2\n1\n1\n\n
 bessel_minus|\n5\n0\n2\n1\n-0.5\n\n
@@ -109,6 +110,12 @@ mds=()
 for ((i = 2; i < ${#checked[@]}; i += 3)); do mds+=("${checked[i]}"); done
 pandoc --fail-if-warnings "${mds[@]}" -o "$work/report.docx" 2>"$work/pandoc.err" &&
   [ ! -s "$work/pandoc.err" ] || fail "the sessions as one document: $(cat "$work/pandoc.err")"
+
+# A work value beyond the single range (the size T combined into a pivot of
+# huge equal rows) is written as its number, never as INF.
+! grep -lw 'INF\|NAN\|inf\|nan' "${mds[@]}" || fail "a step holds INF or NAN"
+grep -qF '2^{-24} \cdot (6.000000 \cdot 10^{38})' "$work/complex_system_singular_huge.md" ||
+  fail "huge singular: T not written out: $(grep 'T_{22}' "$work/complex_system_singular_huge.md")"
 
 # Operation 3's singular system: the pivot's modulus and the bound too.
 grep -qF '$$|a_{22}| = 0$$' "$work/complex_system_singular.md" &&
