@@ -13,12 +13,6 @@ namespace t = circuits_texts::steps;
 
 namespace {
 
-std::string V(long double value) { return Operand(StepValue(value)); }
-std::string Times(long double x, long double y) { return V(x) + " \\cdot " + V(y); }
-std::string Frac(const std::string& num, const std::string& den) {
-  return "\\frac{" + num + "}{" + den + "}";
-}
-
 bool StarToDelta(const DeltaStarState& s) { return s.DirectionCode > 1; }
 
 // The slots' names in input order, as the screens write them.
@@ -49,11 +43,11 @@ void Admittances(StepGroup& g, const DeltaStarState& s) {
     const std::string i = kStarNames[n];
     const Slot& z = s.Rays[n];
     g.Add(t::kRayAdmittance, "D_{" + i + "} = R_{" + i + "}^{2} + X_{" + i + "}^{2}",
-          V(z.Re) + "^{2} + " + V(z.Im) + "^{2}", StepValue(d[n]));
+          OperandValue(z.Re) + "^{2} + " + OperandValue(z.Im) + "^{2}", StepValue(d[n]));
     g.Add("", "\\operatorname{Re} Y_{" + i + "} = \\frac{R_{" + i + "}}{D_{" + i + "}}",
-          Frac(StepValue(z.Re), StepValue(d[n])), StepValue(y[n].Re));
+          FracTex(StepValue(z.Re), StepValue(d[n])), StepValue(y[n].Re));
     g.Add("", "\\operatorname{Im} Y_{" + i + "} = -\\frac{X_{" + i + "}}{D_{" + i + "}}",
-          "-" + Frac(V(z.Im), StepValue(d[n])), StepValue(y[n].Im));
+          "-" + FracTex(OperandValue(z.Im), StepValue(d[n])), StepValue(y[n].Im));
   }
 }
 
@@ -79,21 +73,21 @@ void ProductOverSum(StepGroup& g, const DeltaStarState& s, const Roles& r,
             " + " + r.c + "}, \\quad a = " + r.a + ", b = " + r.b + ", c = " + r.c,
         "", "");
   g.Add(t::kProduct, "P_{r} = a_{r} b_{r} - a_{i} b_{i}",
-        Times(w.a.Re, w.b.Re) + " - " + Times(w.a.Im, w.b.Im), StepValue(w.ProdRe));
+        ProductTex(w.a.Re, w.b.Re) + " - " + ProductTex(w.a.Im, w.b.Im), StepValue(w.ProdRe));
   g.Add("", "P_{i} = a_{i} b_{r} + a_{r} b_{i}",
-        Times(w.a.Im, w.b.Re) + " + " + Times(w.a.Re, w.b.Im), StepValue(w.ProdIm));
+        ProductTex(w.a.Im, w.b.Re) + " + " + ProductTex(w.a.Re, w.b.Im), StepValue(w.ProdIm));
   g.Add(t::kSum, "S_{r} = a_{r} + b_{r} + c_{r}",
-        V(w.a.Re) + " + " + V(w.b.Re) + " + " + V(w.c.Re), StepValue(w.TotRe));
-  g.Add("", "S_{i} = a_{i} + b_{i} + c_{i}", V(w.a.Im) + " + " + V(w.b.Im) + " + " + V(w.c.Im),
+        OperandValue(w.a.Re) + " + " + OperandValue(w.b.Re) + " + " + OperandValue(w.c.Re), StepValue(w.TotRe));
+  g.Add("", "S_{i} = a_{i} + b_{i} + c_{i}", OperandValue(w.a.Im) + " + " + OperandValue(w.b.Im) + " + " + OperandValue(w.c.Im),
         StepValue(w.TotIm));
   g.Add(t::kSumSquare, "Q = S_{r}^{2} + S_{i}^{2}",
-        V(w.TotRe) + "^{2} + " + V(w.TotIm) + "^{2}", StepValue(w.Q));
+        OperandValue(w.TotRe) + "^{2} + " + OperandValue(w.TotIm) + "^{2}", StepValue(w.Q));
   const std::string q = StepValue(w.Q);
   const std::string name = r.result;
   g.Add(t::kQuotient, "\\operatorname{Re} " + name + " = \\frac{P_{r} S_{r} + P_{i} S_{i}}{Q}",
-        Frac(Times(w.ProdRe, w.TotRe) + " + " + Times(w.ProdIm, w.TotIm), q), Shown(picture, re));
+        FracTex(ProductTex(w.ProdRe, w.TotRe) + " + " + ProductTex(w.ProdIm, w.TotIm), q), Shown(picture, re));
   g.Add("", "\\operatorname{Im} " + name + " = \\frac{P_{i} S_{r} - P_{r} S_{i}}{Q}",
-        Frac(Times(w.ProdIm, w.TotRe) + " - " + Times(w.ProdRe, w.TotIm), q), Shown(picture, im));
+        FracTex(ProductTex(w.ProdIm, w.TotRe) + " - " + ProductTex(w.ProdRe, w.TotIm), q), Shown(picture, im));
 }
 
 }  // namespace
@@ -120,12 +114,12 @@ StepGroup DeltaStarSteps(const DeltaStarState& s, const Constants& k) {
     const std::string z = "Z_{" + y.substr(3);  // Y_{12} -> Z_{12}
     g.Add(t::kSideFromAdmittance,
           "D = (\\operatorname{Re} " + y + ")^{2} + (\\operatorname{Im} " + y + ")^{2}",
-          V(s.Admittance.Re) + "^{2} + " + V(s.Admittance.Im) + "^{2}", StepValue(s.D));
+          OperandValue(s.Admittance.Re) + "^{2} + " + OperandValue(s.Admittance.Im) + "^{2}", StepValue(s.D));
     g.Add("", "\\operatorname{Re} " + z + " = \\frac{\\operatorname{Re} " + y + "}{D}",
-          Frac(StepValue(s.Admittance.Re), StepValue(s.D)),
+          FracTex(StepValue(s.Admittance.Re), StepValue(s.D)),
           StepPicture(picture::kFixed4_3, p.RectRe));
     g.Add("", "\\operatorname{Im} " + z + " = -\\frac{\\operatorname{Im} " + y + "}{D}",
-          "-" + Frac(V(s.Admittance.Im), StepValue(s.D)),
+          "-" + FracTex(OperandValue(s.Admittance.Im), StepValue(s.D)),
           StepPicture(picture::kFixed4_3, p.RectIm));
   }
   g.Note(t::kPolar);
@@ -139,18 +133,18 @@ void Branch(StepGroup& g, const EquivalentBranchState& s, int n) {
   const std::string i = std::to_string(n);
   g.Note(std::string(t::kBranch) + " " + i + ":");
   g.Add(t::kBranchImpedance, "Z_{" + i + "} = \\sqrt{R_{" + i + "}^{2} + X_{" + i + "}^{2}}",
-        "\\sqrt{" + V(s.BranchR[n]) + "^{2} + " + V(s.BranchX[n]) + "^{2}}",
+        "\\sqrt{" + OperandValue(s.BranchR[n]) + "^{2} + " + OperandValue(s.BranchX[n]) + "^{2}}",
         StepValue(s.BranchZ[n]));
   g.Add(t::kBranchAdmittance, "G_{" + i + "} = \\frac{R_{" + i + "}}{Z_{" + i + "}^{2}}",
-        Frac(StepValue(s.BranchR[n]), StepValue(s.BranchZ[n]) + "^{2}"),
+        FracTex(StepValue(s.BranchR[n]), StepValue(s.BranchZ[n]) + "^{2}"),
         StepValue(s.BranchG[n]));
   g.Add("", "B_{" + i + "} = -\\frac{X_{" + i + "}}{Z_{" + i + "}^{2}}",
-        "-" + Frac(V(s.BranchX[n]), StepValue(s.BranchZ[n]) + "^{2}"), StepValue(s.BranchB[n]));
+        "-" + FracTex(OperandValue(s.BranchX[n]), StepValue(s.BranchZ[n]) + "^{2}"), StepValue(s.BranchB[n]));
   if (s.EmfMod[n] == 0) return;
   g.Add(t::kBranchEmf, "E'_{" + i + "} = E_{" + i + "} \\cos\\psi_{" + i + "}",
-        V(s.EmfMod[n]) + " \\cdot \\cos " + V(s.EmfPhase[n]), StepValue(s.EmfRe[n]));
+        OperandValue(s.EmfMod[n]) + " \\cdot \\cos " + OperandValue(s.EmfPhase[n]), StepValue(s.EmfRe[n]));
   g.Add("", "E''_{" + i + "} = E_{" + i + "} \\sin\\psi_{" + i + "}",
-        V(s.EmfMod[n]) + " \\cdot \\sin " + V(s.EmfPhase[n]), StepValue(s.EmfIm[n]));
+        OperandValue(s.EmfMod[n]) + " \\cdot \\sin " + OperandValue(s.EmfPhase[n]), StepValue(s.EmfIm[n]));
 }
 
 // The sums as Compute forms them, every branch's terms put in.
@@ -160,22 +154,22 @@ void Sums(StepGroup& g, const EquivalentBranchState& s) {
     to += (to.empty() ? "" : " + ") + term;
   };
   ForEachBranch(s, [&](float, int n) {
-    join(j_re, V(s.SrcMod[n]) + " \\cdot \\cos " + V(s.SrcPhase[n]));
-    join(j_im, V(s.SrcMod[n]) + " \\cdot \\sin " + V(s.SrcPhase[n]));
-    join(ey_re, "(" + Times(s.EmfRe[n], s.BranchG[n]) + " - " + Times(s.EmfIm[n], s.BranchB[n]) + ")");
-    join(ey_im, "(" + Times(s.EmfRe[n], s.BranchB[n]) + " + " + Times(s.EmfIm[n], s.BranchG[n]) + ")");
-    join(g_sum, V(s.BranchG[n]));
-    join(b_sum, V(s.BranchB[n]));
+    join(j_re, OperandValue(s.SrcMod[n]) + " \\cdot \\cos " + OperandValue(s.SrcPhase[n]));
+    join(j_im, OperandValue(s.SrcMod[n]) + " \\cdot \\sin " + OperandValue(s.SrcPhase[n]));
+    join(ey_re, "(" + ProductTex(s.EmfRe[n], s.BranchG[n]) + " - " + ProductTex(s.EmfIm[n], s.BranchB[n]) + ")");
+    join(ey_im, "(" + ProductTex(s.EmfRe[n], s.BranchB[n]) + " + " + ProductTex(s.EmfIm[n], s.BranchG[n]) + ")");
+    join(g_sum, OperandValue(s.BranchG[n]));
+    join(b_sum, OperandValue(s.BranchB[n]));
   });
   g.Add(t::kSumEY, "\\Sigma J' = \\sum_{i} J_{i} \\cos\\psi_{Ji}", j_re, StepValue(s.SumJRe));
   g.Add("", "\\Sigma J'' = \\sum_{i} J_{i} \\sin\\psi_{Ji}", j_im, StepValue(s.SumJIm));
   g.Add("", "\\Sigma' = \\sum_{i} (E'_{i} G_{i} - E''_{i} B_{i}) + \\Sigma J'",
-        ey_re + " + " + V(s.SumJRe), StepValue(s.SumEYRe));
+        ey_re + " + " + OperandValue(s.SumJRe), StepValue(s.SumEYRe));
   g.Add("", "\\Sigma'' = \\sum_{i} (E'_{i} B_{i} + E''_{i} G_{i}) + \\Sigma J''",
-        ey_im + " + " + V(s.SumJIm), StepValue(s.SumEYIm));
+        ey_im + " + " + OperandValue(s.SumJIm), StepValue(s.SumEYIm));
   g.Add(t::kSumY, "G = \\sum_{i} G_{i}", g_sum, StepValue(s.SumG));
   g.Add("", "B = \\sum_{i} B_{i}", b_sum, StepValue(s.SumB));
-  g.Add(t::kAdmittanceSquare, "D = G^{2} + B^{2}", V(s.SumG) + "^{2} + " + V(s.SumB) + "^{2}",
+  g.Add(t::kAdmittanceSquare, "D = G^{2} + B^{2}", OperandValue(s.SumG) + "^{2} + " + OperandValue(s.SumB) + "^{2}",
         StepValue(s.EqDen));
 }
 
@@ -187,10 +181,10 @@ StepGroup EquivalentEmfSteps(const EquivalentBranchState& s, const Constants& k)
   Sums(g, s);
   const std::string d = StepValue(s.EqDen);
   g.Add(t::kEquivalentEmf, "E'_{\\text{э}} = \\frac{\\Sigma' G + \\Sigma'' B}{D}",
-        Frac(Times(s.SumEYRe, s.SumG) + " + " + Times(s.SumEYIm, s.SumB), d),
+        FracTex(ProductTex(s.SumEYRe, s.SumG) + " + " + ProductTex(s.SumEYIm, s.SumB), d),
         StepValue(s.EqEmfRe));
   g.Add("", "E''_{\\text{э}} = \\frac{\\Sigma'' G - \\Sigma' B}{D}",
-        Frac(Times(s.SumEYIm, s.SumG) + " - " + Times(s.SumEYRe, s.SumB), d),
+        FracTex(ProductTex(s.SumEYIm, s.SumG) + " - " + ProductTex(s.SumEYRe, s.SumB), d),
         StepValue(s.EqEmfIm));
   g.Note(t::kPolar);
   AddRectToPolar(g, s.Polar, k, {"E_{\\text{э}}", "", picture::kFixed4_3, picture::kFixed4_2});
@@ -200,9 +194,9 @@ StepGroup EquivalentEmfSteps(const EquivalentBranchState& s, const Constants& k)
 StepGroup EquivalentImpedanceSteps(const EquivalentBranchState& s) {
   StepGroup g{7, "Zэ", {}};
   const std::string d = StepValue(s.EqDen);
-  g.Add(t::kEquivalentImpedance, "R_{\\text{э}} = \\frac{G}{D}", Frac(StepValue(s.SumG), d),
+  g.Add(t::kEquivalentImpedance, "R_{\\text{э}} = \\frac{G}{D}", FracTex(StepValue(s.SumG), d),
         StepPicture(picture::kFixed5_3, s.EqR));
-  g.Add("", "X_{\\text{э}} = -\\frac{B}{D}", "-" + Frac(V(s.SumB), d),
+  g.Add("", "X_{\\text{э}} = -\\frac{B}{D}", "-" + FracTex(OperandValue(s.SumB), d),
         StepPicture(picture::kFixed5_3, s.EqX));
   return g;
 }

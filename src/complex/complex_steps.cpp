@@ -13,17 +13,15 @@ namespace t = complex_texts::steps;
 
 namespace {
 
-std::string V(float value) { return Operand(StepValue(value)); }
-
 void CodeOne(StepGroup& g, const ComplexOpsState& s, const Constants& k) {
   g.Note(t::kToAlgebraic);
   AddDegFactor(g, k);
   AddTurnReduced(g, "A", s.ATyped);
   g.Add(t::kToRadians, "\\varphi = A \\cdot \\mathrm{DEG}",
-        V(ReduceDegrees(s.ATyped)) + " \\cdot " + StepValue(k.DEG), StepValue(s.A));
-  g.Add(t::kRealPart, "a = Z \\cos\\varphi", V(s.Z) + " \\cdot \\cos " + V(s.A),
+        OperandValue(ReduceDegrees(s.ATyped)) + " \\cdot " + StepValue(k.DEG), StepValue(s.A));
+  g.Add(t::kRealPart, "a = Z \\cos\\varphi", OperandValue(s.Z) + " \\cdot \\cos " + OperandValue(s.A),
         StepPicture(picture::kScientific, s.Polar.RectRe));
-  g.Add(t::kImagPart, "b = Z \\sin\\varphi", V(s.Z) + " \\cdot \\sin " + V(s.A),
+  g.Add(t::kImagPart, "b = Z \\sin\\varphi", OperandValue(s.Z) + " \\cdot \\sin " + OperandValue(s.A),
         StepPicture(picture::kScientific, s.Polar.RectIm));
 }
 
@@ -49,7 +47,7 @@ void Operand2(StepGroup& g, const ComplexOpsState& s, const Constants& k) {
 
 // The arithmetic as TwoNumberResult does it, in the same order of tests.
 void Operation(StepGroup& g, const ComplexOpsState& s) {
-  const std::string x1 = V(s.X1), y1 = V(s.Y1), x2 = V(s.X2), y2 = V(s.Y2);
+  const std::string x1 = OperandValue(s.X1), y1 = OperandValue(s.Y1), x2 = OperandValue(s.X2), y2 = OperandValue(s.Y2);
   const std::string re = StepPicture(picture::kScientific, s.Polar.RectRe);
   const std::string im = StepPicture(picture::kScientific, s.Polar.RectIm);
   if (s.SubCode > 4) {

@@ -79,4 +79,14 @@ std::string Operand(const std::string& number) {
   return bare ? number : "(" + number + ")";
 }
 
+std::string OperandValue(long double value) { return Operand(StepValue(value)); }
+
+std::string ProductTex(long double x, long double y) {
+  return OperandValue(x) + " \\cdot " + OperandValue(y);
+}
+
+std::string FracTex(const std::string& num, const std::string& den) {
+  return "\\frac{" + num + "}{" + den + "}";
+}
+
 }  // namespace toecalc

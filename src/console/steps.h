@@ -51,5 +51,11 @@ std::string StepFree(float value);
 // An operand inside a formula: a negative number, or one with a power of
 // ten, in parentheses.
 std::string Operand(const std::string& number);
+// A value as an operand: Operand(StepValue(value)).
+std::string OperandValue(long double value);
+// "x \cdot y", each value as an operand.
+std::string ProductTex(long double x, long double y);
+// "\frac{num}{den}".
+std::string FracTex(const std::string& num, const std::string& den);
 
 }  // namespace toecalc

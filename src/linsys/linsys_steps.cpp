@@ -48,8 +48,6 @@ std::string Matrix(const RealSystemState& s) {
   return Matrix(s.R, [&s](int i, int k) { return StepValue(s.At(i, k)); });
 }
 
-std::string V(long double value) { return Operand(StepValue(value)); }
-
 }  // namespace
 
 ComplexSystemSteps::ComplexSystemSteps(const ComplexSystem& typed, bool wanted)
@@ -196,12 +194,12 @@ void RealSystemSteps::Rotation(const RealSystemState& s, int k, int m, bool turn
   const std::string amk = "a_" + Pair(m, k);
   const std::string len = StepValue(s.RotLen);
   elimination_.push_back({caption, "r = \\sqrt{" + akk + "^{2} + " + amk + "^{2}}",
-                          "\\sqrt{" + V(s.At(k, k)) + "^{2} + " + V(s.At(m, k)) + "^{2}}", len});
+                          "\\sqrt{" + OperandValue(s.At(k, k)) + "^{2} + " + OperandValue(s.At(m, k)) + "^{2}}", len});
   elimination_.push_back({"", "c = \\frac{" + akk + "}{r}",
                           "\\frac{" + StepValue(s.At(k, k)) + "}{" + len + "}",
                           StepValue(s.RotCos)});
   elimination_.push_back({"", "s = -\\frac{" + amk + "}{r}",
-                          "-\\frac{" + V(s.At(m, k)) + "}{" + len + "}", StepValue(s.RotSin)});
+                          "-\\frac{" + OperandValue(s.At(m, k)) + "}{" + len + "}", StepValue(s.RotSin)});
 }
 
 void RealSystemSteps::RowDone(const RealSystemState& s) {
@@ -227,8 +225,8 @@ void RealSystemSteps::Unknown(const RealSystemState& s, int k) {
   formula += "}{a_" + Pair(k, k) + "}";
   std::string substituted;
   if (small_) {
-    std::string top = V(s.At(k, 0));
-    for (int j = s.R; j >= k + 1; --j) top += " - " + V(s.At(k, j)) + " \\cdot " + V(s.At(0, j));
+    std::string top = OperandValue(s.At(k, 0));
+    for (int j = s.R; j >= k + 1; --j) top += " - " + OperandValue(s.At(k, j)) + " \\cdot " + OperandValue(s.At(0, j));
     substituted = "\\frac{" + top + "}{" + StepValue(s.At(k, k)) + "}";
   }
   unknowns_[static_cast<std::size_t>(k)].push_back(
@@ -282,7 +280,7 @@ std::vector<Step> SingularPivotSteps(const std::string& caption, int n, int colu
                                      Ext combined, Ext bound) {
   return {{caption, "|a_" + Pair(column, column) + "|", "", StepValue(modulus)},
           {t::kNoiseBound, "4 N \\cdot 2^{-24} \\cdot T_" + Pair(column, column),
-           "4 \\cdot " + Index(n) + " \\cdot 2^{-24} \\cdot " + V(combined), StepValue(bound)}};
+           "4 \\cdot " + Index(n) + " \\cdot 2^{-24} \\cdot " + OperandValue(combined), StepValue(bound)}};
 }
 
 }  // namespace

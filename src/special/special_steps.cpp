@@ -15,21 +15,15 @@ namespace t = special_texts::steps;
 
 namespace {
 
-std::string V(long double value) { return Operand(StepValue(value)); }
-std::string Times(long double x, long double y) { return V(x) + " \\cdot " + V(y); }
-std::string Frac(const std::string& num, const std::string& den) {
-  return "\\frac{" + num + "}{" + den + "}";
-}
-
 void Argument(StepGroup& g, const HyperbolicState& s, const Constants& k) {
   if (s.ArgFormCode == 1) {
     AddTurnReduced(g, "\\phi", s.ArgPhiDeg);
     const std::string angle =
-        V(ReduceDegrees(s.ArgPhiDeg)) + " \\cdot " + Frac(StepValue(k.P), "180");
+        OperandValue(ReduceDegrees(s.ArgPhiDeg)) + " \\cdot " + FracTex(StepValue(k.P), "180");
     g.Note(t::kArgumentExponential);
-    g.Add("", "a = Z \\cos\\frac{\\phi P}{180}", V(s.ArgMod) + " \\cdot \\cos(" + angle + ")",
+    g.Add("", "a = Z \\cos\\frac{\\phi P}{180}", OperandValue(s.ArgMod) + " \\cdot \\cos(" + angle + ")",
           StepValue(s.ArgRe));
-    g.Add("", "b = Z \\sin\\frac{\\phi P}{180}", V(s.ArgMod) + " \\cdot \\sin(" + angle + ")",
+    g.Add("", "b = Z \\sin\\frac{\\phi P}{180}", OperandValue(s.ArgMod) + " \\cdot \\sin(" + angle + ")",
           StepValue(s.ArgIm));
   } else {
     g.Add(t::kArgumentAlgebraic, "X = a + jb", "", ComplexTex("", s.ArgRe, s.ArgIm));
@@ -40,27 +34,27 @@ void Method(StepGroup& g, const HyperbolicState& s) {
   const HyperbolicWork& w = s.values.work;
   if (w.careful) {
     g.Note(t::kCarefulMethod);
-    g.Add(t::kHyperbolicOfA, "\\operatorname{sh} a", "\\operatorname{sh} " + V(s.ArgRe),
+    g.Add(t::kHyperbolicOfA, "\\operatorname{sh} a", "\\operatorname{sh} " + OperandValue(s.ArgRe),
           StepValue(w.sinh_a));
-    g.Add("", "\\operatorname{ch} a", "\\operatorname{ch} " + V(s.ArgRe), StepValue(w.cosh_a));
-    g.Add(t::kCosSin, "\\cos b", "\\cos " + V(s.ArgIm), StepValue(w.cos_b));
-    g.Add("", "\\sin b", "\\sin " + V(s.ArgIm), StepValue(w.sin_b));
+    g.Add("", "\\operatorname{ch} a", "\\operatorname{ch} " + OperandValue(s.ArgRe), StepValue(w.cosh_a));
+    g.Add(t::kCosSin, "\\cos b", "\\cos " + OperandValue(s.ArgIm), StepValue(w.cos_b));
+    g.Add("", "\\sin b", "\\sin " + OperandValue(s.ArgIm), StepValue(w.sin_b));
     return;
   }
   g.Note(t::kStoredMethod);
-  g.Add(t::kExpPos, "e^{a}", "\\exp " + V(s.ArgRe), StepValue(w.ExpPos));
-  g.Add(t::kExpNeg, "e^{-a} = \\frac{1}{e^{a}}", Frac("1", StepValue(w.ExpPos)),
+  g.Add(t::kExpPos, "e^{a}", "\\exp " + OperandValue(s.ArgRe), StepValue(w.ExpPos));
+  g.Add(t::kExpNeg, "e^{-a} = \\frac{1}{e^{a}}", FracTex("1", StepValue(w.ExpPos)),
         StepValue(w.ExpNeg));
-  g.Add(t::kCosSin, "\\cos b", "\\cos " + V(s.ArgIm), StepValue(w.CosB));
-  g.Add("", "\\sin b", "\\sin " + V(s.ArgIm), StepValue(w.SinB));
+  g.Add(t::kCosSin, "\\cos b", "\\cos " + OperandValue(s.ArgIm), StepValue(w.CosB));
+  g.Add("", "\\sin b", "\\sin " + OperandValue(s.ArgIm), StepValue(w.SinB));
   g.Add(t::kDoubledCh, "C_{r} = e^{a} \\cos b + e^{-a} \\cos b",
-        Times(w.ExpPos, w.CosB) + " + " + Times(w.ExpNeg, w.CosB), StepValue(w.Ch2Re));
+        ProductTex(w.ExpPos, w.CosB) + " + " + ProductTex(w.ExpNeg, w.CosB), StepValue(w.Ch2Re));
   g.Add("", "C_{i} = e^{a} \\sin b - e^{-a} \\sin b",
-        Times(w.ExpPos, w.SinB) + " - " + Times(w.ExpNeg, w.SinB), StepValue(w.Ch2Im));
+        ProductTex(w.ExpPos, w.SinB) + " - " + ProductTex(w.ExpNeg, w.SinB), StepValue(w.Ch2Im));
   g.Add(t::kDoubledSh, "S_{r} = e^{a} \\cos b - e^{-a} \\cos b",
-        Times(w.ExpPos, w.CosB) + " - " + Times(w.ExpNeg, w.CosB), StepValue(w.Sh2Re));
+        ProductTex(w.ExpPos, w.CosB) + " - " + ProductTex(w.ExpNeg, w.CosB), StepValue(w.Sh2Re));
   g.Add("", "S_{i} = e^{a} \\sin b + e^{-a} \\sin b",
-        Times(w.ExpPos, w.SinB) + " + " + Times(w.ExpNeg, w.SinB), StepValue(w.Sh2Im));
+        ProductTex(w.ExpPos, w.SinB) + " + " + ProductTex(w.ExpNeg, w.SinB), StepValue(w.Sh2Im));
 }
 
 // Re and Im of sh X or ch X: halved doubled values, or the products of the
@@ -76,8 +70,8 @@ void ShOrCh(StepGroup& g, const HyperbolicState& s, bool sh) {
     const std::string a1 = sh ? "\\operatorname{sh} a" : "\\operatorname{ch} a";
     const std::string a2 = sh ? "\\operatorname{ch} a" : "\\operatorname{sh} a";
     g.Add(t::kParts, "\\operatorname{Re} " + f + " X = " + a1 + " \\cos b",
-          Times(first, w.cos_b), StepPicture(picture::kScientific, re));
-    g.Add("", "\\operatorname{Im} " + f + " X = " + a2 + " \\sin b", Times(second, w.sin_b),
+          ProductTex(first, w.cos_b), StepPicture(picture::kScientific, re));
+    g.Add("", "\\operatorname{Im} " + f + " X = " + a2 + " \\sin b", ProductTex(second, w.sin_b),
           StepPicture(picture::kScientific, im));
     return;
   }
@@ -85,9 +79,9 @@ void ShOrCh(StepGroup& g, const HyperbolicState& s, bool sh) {
   const float twice_im = sh ? w.Sh2Im : w.Ch2Im;
   const std::string letter = sh ? "S" : "C";
   g.Add(t::kParts, "\\operatorname{Re} " + f + " X = \\frac{" + letter + "_{r}}{2}",
-        Frac(StepValue(twice_re), "2"), StepPicture(picture::kScientific, re));
+        FracTex(StepValue(twice_re), "2"), StepPicture(picture::kScientific, re));
   g.Add("", "\\operatorname{Im} " + f + " X = \\frac{" + letter + "_{i}}{2}",
-        Frac(StepValue(twice_im), "2"), StepPicture(picture::kScientific, im));
+        FracTex(StepValue(twice_im), "2"), StepPicture(picture::kScientific, im));
 }
 
 void Th(StepGroup& g, const HyperbolicState& s) {
@@ -97,28 +91,28 @@ void Th(StepGroup& g, const HyperbolicState& s) {
   if (!w.careful) {
     g.Note(t::kThStored);
     g.Add("", "D = C_{r}^{2} + C_{i}^{2}",
-          V(w.Ch2Re) + "^{2} + " + V(w.Ch2Im) + "^{2}", StepValue(w.ThDen));
+          OperandValue(w.Ch2Re) + "^{2} + " + OperandValue(w.Ch2Im) + "^{2}", StepValue(w.ThDen));
     g.Add("", "\\operatorname{Re} \\operatorname{th} X = \\frac{S_{r} C_{r} + S_{i} C_{i}}{D}",
-          Frac(Times(w.Sh2Re, w.Ch2Re) + " + " + Times(w.Sh2Im, w.Ch2Im), StepValue(w.ThDen)),
+          FracTex(ProductTex(w.Sh2Re, w.Ch2Re) + " + " + ProductTex(w.Sh2Im, w.Ch2Im), StepValue(w.ThDen)),
           re);
     g.Add("", "\\operatorname{Im} \\operatorname{th} X = \\frac{S_{i} C_{r} - S_{r} C_{i}}{D}",
-          Frac(Times(w.Sh2Im, w.Ch2Re) + " - " + Times(w.Sh2Re, w.Ch2Im), StepValue(w.ThDen)),
+          FracTex(ProductTex(w.Sh2Im, w.Ch2Re) + " - " + ProductTex(w.Sh2Re, w.Ch2Im), StepValue(w.ThDen)),
           im);
   } else if (w.th_saturated) {
     g.Note(t::kThSaturated);
     g.Add("", "\\operatorname{Re} \\operatorname{th} X = \\operatorname{sign} a", "", re);
     g.Add("", "\\operatorname{Im} \\operatorname{th} X = 4 \\sin b \\cos b \\exp(-2 |a|)",
-          "4 \\cdot " + Times(w.sin_b, w.cos_b) + " \\cdot \\exp(-2 \\cdot |" +
+          "4 \\cdot " + ProductTex(w.sin_b, w.cos_b) + " \\cdot \\exp(-2 \\cdot |" +
               StepValue(s.ArgRe) + "|)",
           im);
   } else {
     g.Note(t::kThCareful);
     g.Add("", "D = \\operatorname{sh}^{2} a + \\cos^{2} b",
-          V(w.sinh_a) + "^{2} + " + V(w.cos_b) + "^{2}", StepValue(w.th_den));
+          OperandValue(w.sinh_a) + "^{2} + " + OperandValue(w.cos_b) + "^{2}", StepValue(w.th_den));
     g.Add("", "\\operatorname{Re} \\operatorname{th} X = \\frac{\\operatorname{sh} a \\operatorname{ch} a}{D}",
-          Frac(Times(w.sinh_a, w.cosh_a), StepValue(w.th_den)), re);
+          FracTex(ProductTex(w.sinh_a, w.cosh_a), StepValue(w.th_den)), re);
     g.Add("", "\\operatorname{Im} \\operatorname{th} X = \\frac{\\sin b \\cos b}{D}",
-          Frac(Times(w.sin_b, w.cos_b), StepValue(w.th_den)), im);
+          FracTex(ProductTex(w.sin_b, w.cos_b), StepValue(w.th_den)), im);
   }
 }
 
@@ -166,20 +160,20 @@ void ArgumentSteps(StepGroup& g, const BesselState& s, const Constants& k) {
   if (s.at_point) {
     g.Add(t::kBesselAlgebraic, "z", "", ComplexTex("", w.z_re, w.z_im));
     g.Add("", "|z| = \\sqrt{(\\operatorname{Re} z)^{2} + (\\operatorname{Im} z)^{2}}",
-          "\\sqrt{" + V(w.z_re) + "^{2} + " + V(w.z_im) + "^{2}}", StepValue(w.z_mod));
+          "\\sqrt{" + OperandValue(w.z_re) + "^{2} + " + OperandValue(w.z_im) + "^{2}}", StepValue(w.z_mod));
     return;
   }
   if (s.ZTyped != s.Z) {  // a negative modulus, turned half a turn
-    g.Add(t::kNegativeModulus, "|Z| = -Z", "-" + V(s.ZTyped), StepValue(s.Z));
+    g.Add(t::kNegativeModulus, "|Z| = -Z", "-" + OperandValue(s.ZTyped), StepValue(s.Z));
     g.Add("", "A^{\\circ} + 180", StepValue(s.ATyped) + " + 180",
           StepValue(static_cast<float>(Ext(s.ATyped) + 180)));
   }
   g.Note(t::kBesselExponential);
   g.Add("", "A = A^{\\circ} \\cdot \\frac{P}{180}",
-        V(s.AInput) + " \\cdot " + Frac(StepValue(k.P), "180"), StepValue(s.A));
-  g.Add("", "\\operatorname{Re} z = Z \\cos A", V(s.Z) + " \\cdot \\cos " + V(s.A),
+        OperandValue(s.AInput) + " \\cdot " + FracTex(StepValue(k.P), "180"), StepValue(s.A));
+  g.Add("", "\\operatorname{Re} z = Z \\cos A", OperandValue(s.Z) + " \\cdot \\cos " + OperandValue(s.A),
         StepValue(w.z_re));
-  g.Add("", "\\operatorname{Im} z = Z \\sin A", V(s.Z) + " \\cdot \\sin " + V(s.A),
+  g.Add("", "\\operatorname{Im} z = Z \\sin A", OperandValue(s.Z) + " \\cdot \\sin " + OperandValue(s.A),
         StepValue(w.z_im));
 }
 
@@ -188,9 +182,9 @@ void BesselSeries(StepGroup& g, const BesselState& s) {
   if (w.reflected) g.Note(t::kReflection);
   g.Note(t::kSeries);
   g.Add(t::kSeriesQ, "\\operatorname{Re} q = \\frac{(\\operatorname{Im} z)^{2} - (\\operatorname{Re} z)^{2}}{4}",
-        Frac(V(w.z_im) + "^{2} - " + V(w.z_re) + "^{2}", "4"), StepValue(w.q_re));
+        FracTex(OperandValue(w.z_im) + "^{2} - " + OperandValue(w.z_re) + "^{2}", "4"), StepValue(w.q_re));
   g.Add("", "\\operatorname{Im} q = -\\frac{\\operatorname{Re} z \\cdot \\operatorname{Im} z}{2}",
-        "-" + Frac(V(w.z_re) + " \\cdot " + V(w.z_im), "2"), StepValue(w.q_im));
+        "-" + FracTex(OperandValue(w.z_re) + " \\cdot " + OperandValue(w.z_im), "2"), StepValue(w.q_im));
   // The first terms as the series forms them, each from the one before.
   const Complex q{w.q_re, w.q_im};
   const long double v = w.order;
@@ -198,10 +192,10 @@ void BesselSeries(StepGroup& g, const BesselState& s) {
   const Complex t2 = Over(Times(t1, q), 2 * (v + 2));
   const std::string vs = StepValue(v);
   g.Add(t::kFirstTerms, "t_{0} = 1", "", "");
-  g.Add("", "t_{1} = \\frac{q}{v + 1}", Frac(ComplexTex("", q.re, q.im), vs + " + 1"),
+  g.Add("", "t_{1} = \\frac{q}{v + 1}", FracTex(ComplexTex("", q.re, q.im), vs + " + 1"),
         ComplexTex("", t1.re, t1.im));
   g.Add("", "t_{2} = \\frac{t_{1} q}{2 (v + 2)}",
-        Frac("(" + ComplexTex("", t1.re, t1.im) + ")(" + ComplexTex("", q.re, q.im) + ")",
+        FracTex("(" + ComplexTex("", t1.re, t1.im) + ")(" + ComplexTex("", q.re, q.im) + ")",
              "2 \\cdot (" + vs + " + 2)"),
         ComplexTex("", t2.re, t2.im));
   g.Add(t::kTermsSummed, "N", "", std::to_string(s.terms));
@@ -214,8 +208,8 @@ void BesselValueSteps(StepGroup& g, const BesselState& s) {
   g.Note(t::kFactor);
   if (w.order != 0) {
     g.Add("", "\\ln|F| = v \\ln\\frac{|z|}{2} - \\ln|\\Gamma(v + 1)|",
-          V(w.order) + " \\cdot \\ln" + Frac(StepValue(w.z_mod), "2") + " - \\ln|\\Gamma(" +
-              V(w.order) + " + 1)|",
+          OperandValue(w.order) + " \\cdot \\ln" + FracTex(StepValue(w.z_mod), "2") + " - \\ln|\\Gamma(" +
+              OperandValue(w.order) + " + 1)|",
           StepValue(w.log_factor));
   } else {
     g.Add("", "\\ln|F|", "", "0");
@@ -227,17 +221,17 @@ void BesselValueSteps(StepGroup& g, const BesselState& s) {
   }
   const std::string sign = w.negative ? "-" : "";
   g.Add(t::kValueModulus, "M = " + sign + "e^{\\ln|F| + \\ln|S|}",
-        sign + "\\exp(" + V(w.log_factor) + " + \\ln " + StepValue(w.sum_mod) + ")",
+        sign + "\\exp(" + OperandValue(w.log_factor) + " + \\ln " + StepValue(w.sum_mod) + ")",
         StepValue(std::hypot(w.value_re, w.value_im) * (w.negative ? -1 : 1)));
-  const std::string m = V(std::hypot(w.value_re, w.value_im) * (w.negative ? -1 : 1));
-  const std::string theta = V(w.angle);
+  const std::string m = OperandValue(std::hypot(w.value_re, w.value_im) * (w.negative ? -1 : 1));
+  const std::string theta = OperandValue(w.angle);
   const std::string sum_mod = StepValue(w.sum_mod);
   g.Add(t::kValueParts, "J' = M \\cdot \\frac{S_{r} \\cos\\theta - S_{i} \\sin\\theta}{|S|}",
-        m + " \\cdot " + Frac(V(w.sum_re) + " \\cdot \\cos " + theta + " - " + V(w.sum_im) +
+        m + " \\cdot " + FracTex(OperandValue(w.sum_re) + " \\cdot \\cos " + theta + " - " + OperandValue(w.sum_im) +
                                " \\cdot \\sin " + theta, sum_mod),
         StepValue(w.value_re));
   g.Add("", "J'' = M \\cdot \\frac{S_{r} \\sin\\theta + S_{i} \\cos\\theta}{|S|}",
-        m + " \\cdot " + Frac(V(w.sum_re) + " \\cdot \\sin " + theta + " + " + V(w.sum_im) +
+        m + " \\cdot " + FracTex(OperandValue(w.sum_re) + " \\cdot \\sin " + theta + " + " + OperandValue(w.sum_im) +
                                " \\cdot \\cos " + theta, sum_mod),
         StepValue(w.value_im));
   if (w.quarters != 0) {
