@@ -42,4 +42,7 @@ struct DeltaStarState {
   ProductOverSumWork Work;
 };
 
+// The direction asked for: the dialog and the worked steps read it alike.
+inline bool StarToDelta(const DeltaStarState& s) { return s.DirectionCode > 1; }
+
 }  // namespace toecalc

@@ -17,37 +17,37 @@
 namespace toecalc {
 namespace {
 
-namespace t = circuits_texts::delta_star;
+namespace delta_star = circuits_texts::delta_star;
 
-bool StarToDelta(const DeltaStarState& s) { return s.DirectionCode > 1; }
+// StarToDelta, the direction asked for, is in delta_star.h (the steps read it too).
 bool Exponential(const DeltaStarState& s) { return s.FormCode > 1; }
 
 void ChoiceScreen(Console& con, DeltaStarState& s) {
   con.ClearScreen();
   con.BlankLines(3);
-  con.Line(t::kTitle);
+  con.Line(delta_star::kTitle);
   con.BlankLines(2);
-  con.Line(t::kDeltaToStarCode);
-  con.Line(t::kStarToDeltaCode);
+  con.Line(delta_star::kDeltaToStarCode);
+  con.Line(delta_star::kStarToDeltaCode);
   con.BlankLines(1);
-  s.DirectionCode = con.InputReal(t::kCodePrompt);
+  s.DirectionCode = con.InputReal(delta_star::kCodePrompt);
   s.ResultIndex = 0;
   con.BlankLines(2);
 }
 
 void FormChoice(Console& con, DeltaStarState& s) {
   if (StarToDelta(s)) {
-    con.Line(t::kStarForm1);
-    con.Line(t::kStarForm2);
-    con.Line(t::kStarForm3);
-    s.FormCode = con.InputReal(t::kCodePrompt);
+    con.Line(delta_star::kStarForm1);
+    con.Line(delta_star::kStarForm2);
+    con.Line(delta_star::kStarForm3);
+    s.FormCode = con.InputReal(delta_star::kCodePrompt);
   } else {
     // The second text does not fit on the row of the first one, so the
     // line-fitting rule starts it on the next row.
-    con.PrintText(t::kDeltaForm1, false);
-    con.PrintText(t::kDeltaForm2, true);
-    con.Line(t::kDeltaForm3);
-    s.FormCode = con.InputReal(t::kDeltaFormPrompt);
+    con.PrintText(delta_star::kDeltaForm1, false);
+    con.PrintText(delta_star::kDeltaForm2, true);
+    con.Line(delta_star::kDeltaForm3);
+    s.FormCode = con.InputReal(delta_star::kDeltaFormPrompt);
   }
 }
 
@@ -55,8 +55,8 @@ void DataInput(Console& con, DeltaStarState& s) {
   con.ClearScreen();
   con.MoveCursor(8, 2);
   const std::string_view* prompts =
-      StarToDelta(s) ? (Exponential(s) ? t::kStarExponential : t::kStarAlgebraic)
-                     : (Exponential(s) ? t::kDeltaExponential : t::kDeltaAlgebraic);
+      StarToDelta(s) ? (Exponential(s) ? delta_star::kStarExponential : delta_star::kStarAlgebraic)
+                     : (Exponential(s) ? delta_star::kDeltaExponential : delta_star::kDeltaAlgebraic);
   if (Exponential(s)) {
     float* targets[6] = {&s.ExpMod1, &s.ExpArg1, &s.ExpMod2,
                          &s.ExpArg2, &s.ExpMod3, &s.ExpArg3};
@@ -113,7 +113,7 @@ void ShowResultLine(Console& con, const DeltaStarState& s, bool delta_side) {
   const PolarState& p = s.Polar;
   const bool negative = p.RectIm < 0;
   ResultRow row;
-  row.Label(t::kLabel).Free(RowPart::kLabel, s.ResultIndex);
+  row.Label(delta_star::kLabel).Free(RowPart::kLabel, s.ResultIndex);
   if (delta_side) row.Free(RowPart::kLabel, s.PairIndex);
   row.Label(") = ")
       .Picture(RowPart::kExponential, picture::kFixed4_3, p.PolarMod)
@@ -159,7 +159,7 @@ void DeltaStarDialog(Console& con, const Constants& k) {
   DataInput(con, s);
 
   con.BlankLines(2);
-  con.Line(t::kAnswerTitle);
+  con.Line(delta_star::kAnswerTitle);
 
   if (Exponential(s)) PolarInputsToRect(s, k);
 

@@ -20,51 +20,51 @@
 namespace toecalc {
 namespace {
 
-namespace t = circuits_texts::equivalent_branch;
+namespace equivalent_branch = circuits_texts::equivalent_branch;
 
 void Heading(Console& con) {
   con.ClearScreen();
   con.MoveCursor(8, 2);
-  con.Line(t::kTitle1);
-  con.Line(t::kTitle2);
-  con.Line(t::kTitle3);
+  con.Line(equivalent_branch::kTitle1);
+  con.Line(equivalent_branch::kTitle2);
+  con.Line(equivalent_branch::kTitle3);
   con.Line();
 }
 
 void NumberOfBranches(Console& con, EquivalentBranchState& s) {
-  con.Line(t::kEnterData);
+  con.Line(equivalent_branch::kEnterData);
   con.Line();
   // The tables hold 10 branches, and no branch at all would leave a total
   // admittance of zero: both are refused here.
   for (;;) {
-    s.BranchCount = con.InputReal(t::kCountPrompt);
+    s.BranchCount = con.InputReal(equivalent_branch::kCountPrompt);
     if (s.BranchCount >= 1 && s.BranchCount < kBranchTableSize) break;
-    con.Line(t::kBadCount);
+    con.Line(equivalent_branch::kBadCount);
     con.Line();
   }
   con.Line();
-  con.Line(t::kEmfHeading);
-  con.Line(t::kEmfSign1);
-  con.Line(t::kEmfSign2);
-  con.Line(t::kEmfSign3);
+  con.Line(equivalent_branch::kEmfHeading);
+  con.Line(equivalent_branch::kEmfSign1);
+  con.Line(equivalent_branch::kEmfSign2);
+  con.Line(equivalent_branch::kEmfSign3);
   con.BlankLines(2);
 }
 
 void InputEmfs(Console& con, EquivalentBranchState& s, const Constants& k) {
   ForEachBranch(s, [&](float i, int n) {
-    con.PrintText(t::kEmfModulus, false);
+    con.PrintText(equivalent_branch::kEmfModulus, false);
     con.PrintFree(i, false);
-    con.PrintText(t::kOfBranch, false);
-    con.PrintText(t::kEmfLabel, false);
+    con.PrintText(equivalent_branch::kOfBranch, false);
+    con.PrintText(equivalent_branch::kEmfLabel, false);
     con.PrintFree(i, false);
     con.PrintText(") = ", false);
     s.EmfMod[n] = con.InputReal("");
     if (s.EmfMod[n] != 0) {
       con.Line();
-      con.PrintText(t::kEmfPhase, false);
+      con.PrintText(equivalent_branch::kEmfPhase, false);
       con.PrintFree(i, false);
-      con.PrintText(t::kOfBranch, false);
-      con.PrintText(t::kEmfPhaseLabel, false);
+      con.PrintText(equivalent_branch::kOfBranch, false);
+      con.PrintText(equivalent_branch::kEmfPhaseLabel, false);
       con.PrintFree(i, false);
       con.PrintText(") = ", false);
       s.EmfPhase[n] = con.InputReal("");
@@ -77,19 +77,19 @@ void InputEmfs(Console& con, EquivalentBranchState& s, const Constants& k) {
 
 void InputCurrentSources(Console& con, EquivalentBranchState& s, const Constants& k) {
   ForEachBranch(s, [&](float i, int n) {
-    con.PrintText(t::kSourceModulus, false);
+    con.PrintText(equivalent_branch::kSourceModulus, false);
     con.PrintFree(i, false);
-    con.PrintText(t::kOfBranch, false);
-    con.PrintText(t::kSourceLabel, false);
+    con.PrintText(equivalent_branch::kOfBranch, false);
+    con.PrintText(equivalent_branch::kSourceLabel, false);
     con.PrintFree(i, false);
     con.PrintText(") = ", false);
     s.SrcMod[n] = con.InputReal("");
     if (s.SrcMod[n] != 0) {
       con.Line();
-      con.PrintText(t::kSourcePhase, false);
+      con.PrintText(equivalent_branch::kSourcePhase, false);
       con.PrintFree(i, false);
-      con.PrintText(t::kOfBranch, true);
-      con.PrintText(t::kSourcePhaseLabel, false);
+      con.PrintText(equivalent_branch::kOfBranch, true);
+      con.PrintText(equivalent_branch::kSourcePhaseLabel, false);
       con.PrintFree(i, false);
       con.PrintText(") = ", false);
       s.SrcPhase[n] = con.InputReal("");
@@ -101,15 +101,15 @@ void InputCurrentSources(Console& con, EquivalentBranchState& s, const Constants
 
 void InputImpedances(Console& con, EquivalentBranchState& s) {
   ForEachBranch(s, [&](float i, int n) {
-    con.PrintText(t::kResistance, false);
+    con.PrintText(equivalent_branch::kResistance, false);
     con.PrintFree(i, false);
-    con.PrintText(t::kOfBranchR, false);
+    con.PrintText(equivalent_branch::kOfBranchR, false);
     con.PrintFree(i, false);
     con.PrintText(") = ", false);
     s.BranchR[n] = con.InputReal("");
-    con.PrintText(t::kReactance, false);
+    con.PrintText(equivalent_branch::kReactance, false);
     con.PrintFree(i, false);
-    con.PrintText(t::kOfBranchX, false);
+    con.PrintText(equivalent_branch::kOfBranchX, false);
     con.PrintFree(i, false);
     con.PrintText(") = ", false);
     s.BranchX[n] = con.InputReal("");
@@ -161,42 +161,42 @@ void Compute(EquivalentBranchState& s, const Constants& k) {
 void AnswerScreen(Console& con, const EquivalentBranchState& s, const Constants& k) {
   con.ClearScreen();
   con.MoveCursor(8, 2);
-  con.Line(t::kAnswerTitle);
+  con.Line(equivalent_branch::kAnswerTitle);
   con.Line();
-  con.Line(t::kEmfAnswerHeading);
+  con.Line(equivalent_branch::kEmfAnswerHeading);
   // The record writes Eэ as modulus and angle, which the screen shows on two
   // rows; Zэ as Rэ + j Xэ, which it shows as Rэ and Xэ.
   ResultRow emf;
-  emf.Label(t::kEmfAnswer)
+  emf.Label(equivalent_branch::kEmfAnswer)
       .Picture(RowPart::kExponential, picture::kFixed4_3, s.EqEmfMod)
-      .Layout(t::kVolt)
+      .Layout(equivalent_branch::kVolt)
       .LineEnd()
       .Text(RowPart::kExponential, " e^j")
       .InRecordOnly()
-      .Layout(t::kAngleAnswer)
+      .Layout(equivalent_branch::kAngleAnswer)
       .Picture(RowPart::kExponential, picture::kFixed4_2, s.Polar.PolarArgDeg)
-      .Layout(t::kDegree);
+      .Layout(equivalent_branch::kDegree);
   PrintAndHand(con, emf,
                ComplexResult(7, s.EqEmfRe, s.EqEmfIm, s.EqEmfMod, s.Polar.PolarArgDeg));
   if (con.StepsWanted()) con.Steps(EquivalentEmfSteps(s, k));
   con.Line();
-  con.Line(t::kEmfDirection);
+  con.Line(equivalent_branch::kEmfDirection);
   con.BlankLines(2);
   const bool negative = s.EqX < 0;
   ResultRow impedance;
-  impedance.Label(t::kImpedanceName)
+  impedance.Label(equivalent_branch::kImpedanceName)
       .InRecordOnly()
-      .Layout(t::kResistanceAnswer)
+      .Layout(equivalent_branch::kResistanceAnswer)
       .Picture(RowPart::kAlgebraic, picture::kFixed5_3, s.EqR)
-      .Layout(t::kOhmComma)
+      .Layout(equivalent_branch::kOhmComma)
       .LineEnd()
       .Text(RowPart::kAlgebraic, negative ? " - j " : " + j ")
       .InRecordOnly()
-      .Layout(t::kReactanceAnswer)
+      .Layout(equivalent_branch::kReactanceAnswer)
       .Picture(RowPart::kLayout, picture::kFixed5_3, s.EqX)
       .Picture(RowPart::kAlgebraic, picture::kFixed5_3, negative ? std::fabs(s.EqX) : s.EqX)
       .InRecordOnly()
-      .Layout(t::kOhmStop);
+      .Layout(equivalent_branch::kOhmStop);
   PrintAndHand(con, impedance, PartsResult(7, s.EqR, s.EqX));
   if (con.StepsWanted()) con.Steps(EquivalentImpedanceSteps(s));
   con.BlankLines(2);
@@ -211,10 +211,10 @@ void EquivalentBranchDialogWith(Console& con, const Constants& k,
   Heading(con);
   // Without a usable code the operation says so and the run ends here.
   if (setting.kind == AccessSettingKind::kMissing || setting.kind == AccessSettingKind::kInvalid) {
-    con.Line(setting.kind == AccessSettingKind::kMissing ? t::kNoCode : t::kBadCode);
+    con.Line(setting.kind == AccessSettingKind::kMissing ? equivalent_branch::kNoCode : equivalent_branch::kBadCode);
     // A broken file is named, so that the student or the administrator
     // knows what to mend.
-    if (!setting.problem.empty()) con.Line(std::string(t::kBadCodeWhere) + setting.problem);
+    if (!setting.problem.empty()) con.Line(std::string(equivalent_branch::kBadCodeWhere) + setting.problem);
     FinishRun(con);
   }
   AccessLock(con, setting);

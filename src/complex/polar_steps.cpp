@@ -7,7 +7,7 @@
 
 namespace toecalc {
 
-namespace t = complex_texts::steps;
+namespace caption = complex_texts::steps;
 
 std::string Shown(std::string_view picture, long double value) {
   if (picture == kFreeFormat) return StepFree(static_cast<float>(value));
@@ -19,7 +19,7 @@ std::string ComplexTex(std::string_view picture, long double re, long double im)
 }
 
 void AddDegFactor(StepGroup& group, const Constants& k) {
-  group.Add(t::kDegFactor, "\\mathrm{DEG} = \\frac{P}{180}",
+  group.Add(caption::kDegFactor, "\\mathrm{DEG} = \\frac{P}{180}",
             "\\frac{" + StepValue(k.P) + "}{180}", StepValue(k.DEG));
 }
 
@@ -27,7 +27,7 @@ void AddTurnReduced(StepGroup& group, std::string_view symbol, float degrees) {
   const float reduced = ReduceDegrees(degrees);
   if (reduced == degrees) return;
   const std::string s(symbol);
-  group.Add(t::kTurnReduced, s + "' = " + s + " \\operatorname{mod} 360",
+  group.Add(caption::kTurnReduced, s + "' = " + s + " \\operatorname{mod} 360",
             StepValue(degrees) + " \\operatorname{mod} 360", StepValue(reduced));
 }
 
@@ -55,7 +55,7 @@ void AddDegrees(StepGroup& group, const PolarState& p, const Constants& k,
   const std::string formula = "\\varphi^{\\circ} = \\frac{\\varphi}{\\mathrm{DEG}}";
   const std::string substituted =
       "\\frac{" + StepValue(p.PolarArg) + "}{" + StepValue(k.DEG) + "}";
-  group.Add(t::kToDegrees, formula, substituted, Shown(shown.angle_picture, p.PolarArgDeg));
+  group.Add(caption::kToDegrees, formula, substituted, Shown(shown.angle_picture, p.PolarArgDeg));
 }
 
 }  // namespace
@@ -65,20 +65,20 @@ void AddRectToPolar(StepGroup& group, const PolarState& p, const Constants& k,
   const std::string& n = shown.name;
   const std::string re = Shown(shown.parts_picture, p.RectRe);
   const std::string im = Shown(shown.parts_picture, p.RectIm);
-  group.Add(t::kModulus,
+  group.Add(caption::kModulus,
             "|" + n + "| = \\sqrt{(\\operatorname{Re} " + n + ")^{2} + (\\operatorname{Im} " + n +
                 ")^{2}}",
             "\\sqrt{" + Operand(re) + "^{2} + " + Operand(im) + "^{2}}",
             Shown(shown.modulus_picture, p.PolarMod));
   if (p.RectRe == 0) {
-    group.Add(t::kAxisAngle, p.RectIm >= 0 ? "\\varphi = \\frac{P}{2}" : "\\varphi = -\\frac{P}{2}",
+    group.Add(caption::kAxisAngle, p.RectIm >= 0 ? "\\varphi = \\frac{P}{2}" : "\\varphi = -\\frac{P}{2}",
               p.RectIm >= 0 ? "\\frac{" + StepValue(k.P) + "}{2}"
                             : "-\\frac{" + StepValue(k.P) + "}{2}",
               StepValue(p.PolarArg));
     AddDegrees(group, p, k, shown);
     return;
   }
-  group.Add(t::kReference,
+  group.Add(caption::kReference,
             "\\varphi' = \\operatorname{arctg}\\left|\\frac{\\operatorname{Im} " + n +
                 "}{\\operatorname{Re} " + n + "}\\right|",
             "\\operatorname{arctg}\\left|\\frac{" + Operand(im) + "}{" + Operand(re) + "}\\right|",
@@ -86,14 +86,14 @@ void AddRectToPolar(StepGroup& group, const PolarState& p, const Constants& k,
   const std::string ref = StepValue(p.PolarRef);
   const std::string pi = StepValue(k.P);
   if (p.RectRe > 0 && p.RectIm < 0) {
-    group.Add(t::kFourthQuadrantStrict, "\\varphi = -\\varphi'", "-" + ref, StepValue(p.PolarArg));
+    group.Add(caption::kFourthQuadrantStrict, "\\varphi = -\\varphi'", "-" + ref, StepValue(p.PolarArg));
   } else if (p.RectRe > 0) {
-    group.Add(t::kFirstQuadrantOrAxis, "\\varphi = \\varphi'", ref, StepValue(p.PolarArg));
+    group.Add(caption::kFirstQuadrantOrAxis, "\\varphi = \\varphi'", ref, StepValue(p.PolarArg));
   } else if (p.RectIm > 0) {
-    group.Add(t::kSecondQuadrantStrict, "\\varphi = P - \\varphi'", pi + " - " + ref,
+    group.Add(caption::kSecondQuadrantStrict, "\\varphi = P - \\varphi'", pi + " - " + ref,
               StepValue(p.PolarArg));
   } else {
-    group.Add(t::kThirdQuadrantOrAxis, "\\varphi = P + \\varphi'", pi + " + " + ref,
+    group.Add(caption::kThirdQuadrantOrAxis, "\\varphi = P + \\varphi'", pi + " + " + ref,
               StepValue(p.PolarArg));
   }
   AddDegrees(group, p, k, shown);

@@ -17,7 +17,7 @@ namespace toecalc {
 
 namespace {
 
-namespace t = linsys_texts::complex_system;
+namespace complex_system = linsys_texts::complex_system;
 
 // The form code, re-asked (without clearing) while it is 0 or above 2.
 float AskFormCode(Console& con) {
@@ -25,16 +25,16 @@ float AskFormCode(Console& con) {
   con.BlankLines(1);
   for (;;) {
     con.BlankLines(3);
-    con.Line(t::kFormTitle);
+    con.Line(complex_system::kFormTitle);
     con.Line();
-    con.Line(t::kFormIf);
-    con.Line(t::kFormAlgebraic);
-    con.Line(t::kFormExponential);
+    con.Line(complex_system::kFormIf);
+    con.Line(complex_system::kFormAlgebraic);
+    con.Line(complex_system::kFormExponential);
     con.Line();
-    const float code = con.InputReal(t::kFormPrompt);
+    const float code = con.InputReal(complex_system::kFormPrompt);
     con.SpaceLine();
     if (code == 0 || code > 2) {
-      con.Line(t::kFormRefused);
+      con.Line(complex_system::kFormRefused);
       continue;
     }
     return code;
@@ -45,20 +45,20 @@ void ShowSampleForm(Console& con, bool exponential) {
   con.ClearScreen();
   con.BlankLines(4);
   if (exponential) {
-    con.Line(t::kSampleExpTitle);
+    con.Line(complex_system::kSampleExpTitle);
     con.Line();
-    con.Line(t::kSampleExp1);
-    con.Line(t::kSampleExp2);
-    con.Line(t::kSampleExpDots);
-    con.Line(t::kSampleExpN);
+    con.Line(complex_system::kSampleExp1);
+    con.Line(complex_system::kSampleExp2);
+    con.Line(complex_system::kSampleExpDots);
+    con.Line(complex_system::kSampleExpN);
     con.Line();
   } else {
-    con.Line(t::kSampleAlgTitle);
+    con.Line(complex_system::kSampleAlgTitle);
     con.Line();
-    con.Line(t::kSampleAlg1);
-    con.Line(t::kSampleAlg2);
-    con.Line(t::kSampleAlgDots);
-    con.Line(t::kSampleAlgN);
+    con.Line(complex_system::kSampleAlg1);
+    con.Line(complex_system::kSampleAlg2);
+    con.Line(complex_system::kSampleAlgDots);
+    con.Line(complex_system::kSampleAlgN);
     con.SpaceLine();
   }
 }
@@ -67,9 +67,9 @@ float AskCount(Console& con) {
   con.BlankLines(1);
   for (;;) {
     con.BlankLines(2);
-    con.Line(t::kEnterData);
+    con.Line(complex_system::kEnterData);
     con.BlankLines(2);
-    const float n = con.InputReal(t::kCountPrompt);
+    const float n = con.InputReal(complex_system::kCountPrompt);
     con.Line();
     const std::string_view refusal = CountRefusal(n);
     if (refusal.empty()) return n;
@@ -94,20 +94,20 @@ void Heading(Console& con, std::string_view text, int i, std::string_view tail) 
 void ReadAlgebraic(Console& con, ComplexSystem& s) {
   const int n = s.R;
   for (int i = 1; i <= n; ++i) {
-    Heading(con, t::kAlgLeftHeading, i, t::kColon);
+    Heading(con, complex_system::kAlgLeftHeading, i, complex_system::kColon);
     con.Line();
     for (int k = 1; k <= n; ++k) {
-      Subscripted(con, t::kPromptA, i, k, t::kCloseEq);
+      Subscripted(con, complex_system::kPromptA, i, k, complex_system::kCloseEq);
       s.a(i, k) = con.InputReal("");
-      Subscripted(con, t::kPromptB, i, k, t::kCloseEq);
+      Subscripted(con, complex_system::kPromptB, i, k, complex_system::kCloseEq);
       s.b(i, k) = con.InputReal("");
     }
     con.Line();
-    Heading(con, t::kAlgRightHeading, i, t::kColon);
+    Heading(con, complex_system::kAlgRightHeading, i, complex_system::kColon);
     con.Line();
-    Subscripted(con, t::kPromptC, i, i, t::kCloseEq);
+    Subscripted(con, complex_system::kPromptC, i, i, complex_system::kCloseEq);
     s.C[i] = con.InputReal("");
-    Subscripted(con, t::kPromptD, i, i, t::kCloseEq);
+    Subscripted(con, complex_system::kPromptD, i, i, complex_system::kCloseEq);
     s.D[i] = con.InputReal("");
   }
 }
@@ -117,32 +117,32 @@ void ReadAlgebraic(Console& con, ComplexSystem& s) {
 void ReadExponential(Console& con, ComplexSystem& s, const Constants& constants) {
   const int n = s.R;
   for (int i = 1; i <= n; ++i) {
-    Heading(con, t::kExpLeftHeading, i, {});
+    Heading(con, complex_system::kExpLeftHeading, i, {});
     con.Line();
     for (int k = 1; k <= n; ++k) {
       const std::size_t cell = s.Cell(i, k);
-      Subscripted(con, t::kPromptZ, i, k, t::kCloseSpacedEq);
+      Subscripted(con, complex_system::kPromptZ, i, k, complex_system::kCloseSpacedEq);
       s.Z[cell] = con.InputReal("");
       con.Line();
       if (s.Z[cell] == 0) {
         s.CoefArg[cell] = 0;
         continue;
       }
-      Subscripted(con, t::kPromptArg, i, k, t::kCloseSpacedEq);
+      Subscripted(con, complex_system::kPromptArg, i, k, complex_system::kCloseSpacedEq);
       s.CoefArg[cell] = con.InputReal("");
       const RectParts z = PolarToRect(s.Z[cell], TypedRadians(s.CoefArg[cell], constants));
       s.A[cell] = z.re;
       s.B[cell] = z.im;
     }
     con.SpaceLine();
-    Heading(con, t::kExpRightHeading, i, t::kColon);
-    Subscripted(con, t::kPromptE, i, i, t::kCloseSpacedEq);
+    Heading(con, complex_system::kExpRightHeading, i, complex_system::kColon);
+    Subscripted(con, complex_system::kPromptE, i, i, complex_system::kCloseSpacedEq);
     s.E[i] = con.InputReal("");
     if (s.E[i] == 0) {
       s.RhsArg[i] = 0;
       continue;
     }
-    Subscripted(con, t::kPromptArg, i, i, t::kCloseSpacedEq);
+    Subscripted(con, complex_system::kPromptArg, i, i, complex_system::kCloseSpacedEq);
     s.RhsArg[i] = con.InputReal("");
     const RectParts e = PolarToRect(s.E[i], TypedRadians(s.RhsArg[i], constants));
     s.C[i] = e.re;
@@ -152,7 +152,7 @@ void ReadExponential(Console& con, ComplexSystem& s, const Constants& constants)
 
 ResultRow Unknown(std::string_view label, int i) {
   ResultRow row;
-  row.Label(label).Free(RowPart::kLabel, static_cast<float>(i)).Label(t::kCloseSpacedEq);
+  row.Label(label).Free(RowPart::kLabel, static_cast<float>(i)).Label(complex_system::kCloseSpacedEq);
   return row;
 }
 
@@ -160,12 +160,12 @@ ResultRow Unknown(std::string_view label, int i) {
 void ShowAxisSolution(Console& con, const ComplexSystem& s, int i) {
   const float im = s.D[i];
   const float mod = s.SolMod[i];
-  ResultRow row = Unknown(t::kLabelNarrow, i);
-  row.Joined(RowPart::kAlgebraic, im >= 0 ? t::kJ : t::kMinusJNarrow)
+  ResultRow row = Unknown(complex_system::kLabelNarrow, i);
+  row.Joined(RowPart::kAlgebraic, im >= 0 ? complex_system::kJ : complex_system::kMinusJNarrow)
       .Picture(RowPart::kAlgebraic, picture::kScientific, std::fabs(im))
-      .Layout(t::kEquals)
+      .Layout(complex_system::kEquals)
       .Picture(RowPart::kExponential, picture::kScientific, mod)
-      .Text(RowPart::kExponential, im >= 0 ? t::kPolar90 : t::kPolarMinus90);
+      .Text(RowPart::kExponential, im >= 0 ? complex_system::kPolar90 : complex_system::kPolarMinus90);
   con.SpaceLine();
   PrintAndHand(con, row, ComplexResult(3, s.C[i], im, mod, im >= 0 ? 90.0f : -90.0f));
 }
@@ -184,33 +184,33 @@ void ShowSolution(Console& con, ComplexSystem& s, int i, const Constants& consta
   std::string_view before_angle;
   if (re > 0 && im < 0) {
     con.Line();
-    label = t::kLabelNarrow;
-    before_angle = t::kPolarMinusJ;
+    label = complex_system::kLabelNarrow;
+    before_angle = complex_system::kPolarMinusJ;
   } else if (re > 0) {
     con.SpaceLine();
-    label = t::kLabelWide;
-    before_angle = t::kPolarJ;
+    label = complex_system::kLabelWide;
+    before_angle = complex_system::kPolarJ;
   } else if (im < 0) {
     con.SpaceLine();
-    label = t::kLabelWide;
+    label = complex_system::kLabelWide;
     s.SolArgDeg = Store(Ext(s.SolArgDeg) + 180);
-    before_angle = t::kPolarJSpaced;
+    before_angle = complex_system::kPolarJSpaced;
   } else {
     con.SpaceLine();
-    label = t::kLabelNarrow;
+    label = complex_system::kLabelNarrow;
     s.SolArgDeg = Store(180 - Ext(s.SolArgDeg));
-    before_angle = t::kPolarJ;
+    before_angle = complex_system::kPolarJ;
   }
   ResultRow row = Unknown(label, i);
   row.Picture(RowPart::kAlgebraic, picture::kScientific, re)
-      .Text(RowPart::kAlgebraic, im < 0 ? t::kMinusJ : t::kPlusJ)
+      .Text(RowPart::kAlgebraic, im < 0 ? complex_system::kMinusJ : complex_system::kPlusJ)
       .Picture(RowPart::kAlgebraic, picture::kScientific, std::fabs(im))
-      .Layout(t::kEquals)
+      .Layout(complex_system::kEquals)
       .Picture(RowPart::kExponential, picture::kScientific, mod)
       .Text(RowPart::kExponential, before_angle)
       .Picture(RowPart::kExponential, picture::kFixed4_3, s.SolArgDeg);
   // "e ^-j" and the magnitude mean the signed angle, which the record holds.
-  const float signed_angle = before_angle == t::kPolarMinusJ ? -s.SolArgDeg : s.SolArgDeg;
+  const float signed_angle = before_angle == complex_system::kPolarMinusJ ? -s.SolArgDeg : s.SolArgDeg;
   PrintAndHand(con, row, ComplexResult(3, re, im, mod, signed_angle));
 }
 
@@ -230,7 +230,7 @@ void ComplexSystemDialog(Console& con, const Constants& k) {
 
   con.ClearScreen();
   con.BlankLines(3);
-  con.Line(t::kResultTitle);
+  con.Line(complex_system::kResultTitle);
   con.BlankLines(2);
   ComplexSystemSteps steps(s, con.StepsWanted());
   if (steps.wanted()) s.Recorder = &steps;

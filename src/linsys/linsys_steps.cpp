@@ -9,7 +9,7 @@
 
 namespace toecalc {
 
-namespace t = linsys_texts::steps;
+namespace caption = linsys_texts::steps;
 
 namespace {
 
@@ -55,9 +55,9 @@ ComplexSystemSteps::ComplexSystemSteps(const ComplexSystem& typed, bool wanted)
   if (!wanted_) return;
   before_ = TableOf(typed);
   if (small_) {
-    elimination_.push_back({t::kTyped, "(A \\mid b)", "", Matrix(typed)});
+    elimination_.push_back({caption::kTyped, "(A \\mid b)", "", Matrix(typed)});
   } else {
-    elimination_.push_back({t::kLarge, "", "", ""});
+    elimination_.push_back({caption::kLarge, "", "", ""});
   }
 }
 
@@ -79,9 +79,9 @@ bool ComplexSystemSteps::SameRow(const Table& t, int from, const ComplexSystem& 
 int ComplexSystemSteps::Pivot(const ComplexSystem& s, int column, std::vector<Step>& steps) const {
   int row = column;
   while (row < s.R && !SameRow(before_, row, s, column, 1)) ++row;
-  std::string caption = std::string(t::kPivotColumn) + " " + Index(column) + ": ";
-  caption += row == column ? std::string(t::kPivotStays)
-                           : std::string(t::kPivotExchange) + " " + Index(row) + t::kExchangeRows;
+  std::string caption = std::string(caption::kPivotColumn) + " " + Index(column) + ": ";
+  caption += row == column ? std::string(caption::kPivotStays)
+                           : std::string(caption::kPivotExchange) + " " + Index(row) + caption::kExchangeRows;
   steps.push_back({caption, "a_" + Pair(column, column), "",
                    Complex(s.a(column, column), s.b(column, column))});
   return row;
@@ -106,7 +106,7 @@ void ComplexSystemSteps::ColumnDone(const ComplexSystem& s) {
         const float mul_im =
             Store(Div(Ext(s.b(r, i)) * pivot_re - Ext(s.a(r, i)) * pivot_im, norm));
         elimination_.push_back(
-            {std::string(t::kMultiplier) + " " + Index(r) + ":",
+            {std::string(caption::kMultiplier) + " " + Index(r) + ":",
              "m_" + Pair(r, i) + " = \\frac{a_" + Pair(r, i) + "}{a_" + Pair(i, i) + "}",
              "\\frac{" + InParens(s.a(r, i), s.b(r, i)) + "}{" + InParens(pivot_re, pivot_im) + "}",
              Complex(mul_re, mul_im)});
@@ -118,8 +118,8 @@ void ComplexSystemSteps::ColumnDone(const ComplexSystem& s) {
       for (int k = 1; k < r && k <= i; ++k) shown.a(r, k) = shown.b(r, k) = 0;
     }
     const bool last = i == s.R - 1;
-    elimination_.push_back({last ? std::string(t::kTriangular)
-                                 : std::string(t::kAfterColumn) + " " + Index(i) + ":",
+    elimination_.push_back({last ? std::string(caption::kTriangular)
+                                 : std::string(caption::kAfterColumn) + " " + Index(i) + ":",
                             "", "", Matrix(shown)});
   }
   before_ = TableOf(s);
@@ -133,18 +133,18 @@ StepGroup ComplexSystemSteps::ForUnknown(const ComplexSystem& s, int i, const Co
   const float im = s.D[i];
   const std::string x = "X_{" + Index(i) + "}";
   const std::string modulus = StepPicture(picture::kScientific, s.SolMod[i]);
-  g.Add(t::kModulus, "|" + x + "| = \\sqrt{(\\operatorname{Re} " + x + ")^{2} + (\\operatorname{Im} " +
+  g.Add(caption::kModulus, "|" + x + "| = \\sqrt{(\\operatorname{Re} " + x + ")^{2} + (\\operatorname{Im} " +
                          x + ")^{2}}",
         "\\sqrt{" + Operand(StepValue(re)) + "^{2} + " + Operand(StepValue(im)) + "^{2}}", modulus);
   const std::string parts = ComplexTex(picture::kScientific, re, im);
   if (re == 0) {
-    g.Note(t::kImaginaryAxis);
-    g.Add(t::kResult, x, (im < 0 ? "-j\\," : "j\\,") + StepPicture(picture::kScientific, std::fabs(im)),
+    g.Note(caption::kImaginaryAxis);
+    g.Add(caption::kResult, x, (im < 0 ? "-j\\," : "j\\,") + StepPicture(picture::kScientific, std::fabs(im)),
           modulus + (im < 0 ? " e^{-j 90^{\\circ}}" : " e^{j 90^{\\circ}}"));
     return g;
   }
   const std::string ref = StepValue(s.SolRefDeg);
-  g.Add(t::kReferenceDeg,
+  g.Add(caption::kReferenceDeg,
         "\\varphi' = \\frac{\\operatorname{arctg}\\left|\\operatorname{Im} / \\operatorname{Re}\\right|}{\\mathrm{DEG}}",
         "\\frac{\\operatorname{arctg}\\left|" + Operand(StepValue(im)) + " / " +
             Operand(StepValue(re)) + "\\right|}{" + StepValue(k.DEG) + "}",
@@ -153,15 +153,15 @@ StepGroup ComplexSystemSteps::ForUnknown(const ComplexSystem& s, int i, const Co
   if (re > 0 && im < 0) {
     // Shown as "e ^-j" and the angle's magnitude.
     angle = "-" + angle;
-    g.Add(t::kFourthQuadrant, "\\varphi = -\\varphi'", "-" + ref, angle);
+    g.Add(caption::kFourthQuadrant, "\\varphi = -\\varphi'", "-" + ref, angle);
   } else if (re > 0) {
-    g.Add(t::kFirstQuadrant, "\\varphi = \\varphi'", ref, angle);
+    g.Add(caption::kFirstQuadrant, "\\varphi = \\varphi'", ref, angle);
   } else if (im < 0) {
-    g.Add(t::kThirdQuadrant, "\\varphi = 180 + \\varphi'", "180 + " + ref, angle);
+    g.Add(caption::kThirdQuadrant, "\\varphi = 180 + \\varphi'", "180 + " + ref, angle);
   } else {
-    g.Add(t::kSecondQuadrant, "\\varphi = 180 - \\varphi'", "180 - " + ref, angle);
+    g.Add(caption::kSecondQuadrant, "\\varphi = 180 - \\varphi'", "180 - " + ref, angle);
   }
-  g.Add(t::kResult, x + " = |" + x + "| e^{j\\varphi}", parts,
+  g.Add(caption::kResult, x + " = |" + x + "| e^{j\\varphi}", parts,
         modulus + " e^{j " + Operand(angle) + "^{\\circ}}");
   return g;
 }
@@ -172,9 +172,9 @@ RealSystemSteps::RealSystemSteps(const RealSystemState& typed, bool wanted)
   unknowns_.resize(static_cast<std::size_t>(typed.R) + 1);
   rotated_.resize(static_cast<std::size_t>(typed.R) + 1);
   if (small_) {
-    elimination_.push_back({t::kTyped, "(A \\mid b)", "", Matrix(typed)});
+    elimination_.push_back({caption::kTyped, "(A \\mid b)", "", Matrix(typed)});
   } else {
-    elimination_.push_back({t::kLarge, "", "", ""});
+    elimination_.push_back({caption::kLarge, "", "", ""});
   }
 }
 
@@ -185,9 +185,9 @@ void RealSystemSteps::Rotation(const RealSystemState& s, int k, int m, bool turn
   }
   if (!small_) return;
   const std::string caption =
-      std::string(t::kRotation) + " " + Index(k) + t::kAnd + Index(m) + (turned ? ":" : ": ");
+      std::string(caption::kRotation) + " " + Index(k) + caption::kAnd + Index(m) + (turned ? ":" : ": ");
   if (!turned) {
-    elimination_.push_back({caption + t::kNoRotation, "", "", ""});
+    elimination_.push_back({caption + caption::kNoRotation, "", "", ""});
     return;
   }
   const std::string akk = "a_" + Pair(k, k);
@@ -205,13 +205,13 @@ void RealSystemSteps::Rotation(const RealSystemState& s, int k, int m, bool turn
 void RealSystemSteps::RowDone(const RealSystemState& s) {
   const int k = row_;
   if (!small_) {
-    elimination_.push_back({std::string(t::kPivotColumn) + " " + Index(k) + ":",
+    elimination_.push_back({std::string(caption::kPivotColumn) + " " + Index(k) + ":",
                             "a_" + Pair(k, k), "", StepValue(s.At(k, k))});
     return;
   }
   const bool last = k == s.R - 1;
-  elimination_.push_back({last ? std::string(t::kTriangular)
-                               : std::string(t::kAfterRow) + " " + Index(k) + ":",
+  elimination_.push_back({last ? std::string(caption::kTriangular)
+                               : std::string(caption::kAfterRow) + " " + Index(k) + ":",
                           "", "", Matrix(s)});
 }
 
@@ -230,7 +230,7 @@ void RealSystemSteps::Unknown(const RealSystemState& s, int k) {
     substituted = "\\frac{" + top + "}{" + StepValue(s.At(k, k)) + "}";
   }
   unknowns_[static_cast<std::size_t>(k)].push_back(
-      {t::kBackSubstitution, formula, substituted, StepValue(s.At(0, k))});
+      {caption::kBackSubstitution, formula, substituted, StepValue(s.At(0, k))});
   rotated_[static_cast<std::size_t>(k)] = s.At(0, k);
 }
 
@@ -239,9 +239,9 @@ StepGroup RealSystemSteps::ForUnknown(const RealSystemState& s, int i) const {
   if (i == 1) g.steps = elimination_;
   for (const Step& step : unknowns_[static_cast<std::size_t>(i)]) g.steps.push_back(step);
   if (s.At(0, i) != rotated_[static_cast<std::size_t>(i)]) {
-    g.Add(t::kEliminationChosen, "x_{" + Index(i) + "}", "", StepValue(s.At(0, i)));
+    g.Add(caption::kEliminationChosen, "x_{" + Index(i) + "}", "", StepValue(s.At(0, i)));
   }
-  g.Add(t::kResult, "X(" + Index(i) + ")", "", StepPicture(picture::kScientific, s.At(0, i)));
+  g.Add(caption::kResult, "X(" + Index(i) + ")", "", StepPicture(picture::kScientific, s.At(0, i)));
   return g;
 }
 
@@ -258,7 +258,7 @@ void ComplexSystemSteps::BackSubstitution(StepGroup& g, const ComplexSystem& s, 
     }
     substituted = "\\frac{" + top + "}{" + InParens(s.a(i, i), s.b(i, i)) + "}";
   }
-  g.Add(t::kBackSubstitution, formula, substituted, Complex(s.C[i], s.D[i]));
+  g.Add(caption::kBackSubstitution, formula, substituted, Complex(s.C[i], s.D[i]));
 }
 
 
@@ -267,7 +267,7 @@ StepGroup ComplexSystemSteps::ForUnsolvable(const ComplexSystem& s) const {
   const int column = columns_ + 1;
   if (column < s.R) Pivot(s, column, g.steps);
   for (const Step& step : singular_) g.steps.push_back(step);
-  g.Add(t::kSingular, "a_" + Pair(column, column), "",
+  g.Add(caption::kSingular, "a_" + Pair(column, column), "",
         Complex(s.a(column, column), s.b(column, column)));
   return g;
 }
@@ -279,7 +279,7 @@ namespace {
 std::vector<Step> SingularPivotSteps(const std::string& caption, int n, int column, Ext modulus,
                                      Ext combined, Ext bound) {
   return {{caption, "|a_" + Pair(column, column) + "|", "", StepValue(modulus)},
-          {t::kNoiseBound, "4 N \\cdot 2^{-24} \\cdot T_" + Pair(column, column),
+          {caption::kNoiseBound, "4 N \\cdot 2^{-24} \\cdot T_" + Pair(column, column),
            "4 \\cdot " + Index(n) + " \\cdot 2^{-24} \\cdot " + OperandValue(combined), StepValue(bound)}};
 }
 
@@ -290,7 +290,7 @@ void RealSystemSteps::SingularPivot(const ComplexSystem& s, int column, Ext modu
                                     Ext bound) {
   if (!wanted_) return;
   singular_ = SingularPivotSteps(
-      std::string(t::kRealCheck) + " " + Index(column) + t::kPivotModulus, s.R, column, modulus,
+      std::string(caption::kRealCheck) + " " + Index(column) + caption::kPivotModulus, s.R, column, modulus,
       combined, bound);
 }
 
@@ -298,14 +298,14 @@ void ComplexSystemSteps::SingularPivot(const ComplexSystem& s, int column, Ext m
                                        Ext combined, Ext bound) {
   if (!wanted_) return;
   singular_ = SingularPivotSteps(
-      std::string(t::kPivotColumn) + " " + Index(column) + t::kPivotModulus, s.R, column, modulus,
+      std::string(caption::kPivotColumn) + " " + Index(column) + caption::kPivotModulus, s.R, column, modulus,
       combined, bound);
 }
 
 StepGroup RealSystemSteps::ForUnsolvable() const {
   StepGroup g{2, "X", elimination_};
   for (const Step& step : singular_) g.steps.push_back(step);
-  g.Note(t::kRealSingular);
+  g.Note(caption::kRealSingular);
   return g;
 }
 

@@ -16,20 +16,20 @@ namespace toecalc {
 
 namespace {
 
-namespace t = linsys_texts::real_system;
+namespace real_system = linsys_texts::real_system;
 
 void AskCount(Console& con, RealSystemState& s) {
   for (;;) {
     con.ClearScreen();
     con.BlankLines(3);
-    con.Line(t::kHeading1);
-    con.Line(t::kHeading2);
+    con.Line(real_system::kHeading1);
+    con.Line(real_system::kHeading2);
     con.BlankLines(2);
-    con.Line(t::kSampleHeading);
+    con.Line(real_system::kSampleHeading);
     con.Line();
-    for (std::string_view line : t::kSample) con.Line(line);
+    for (std::string_view line : real_system::kSample) con.Line(line);
     con.BlankLines(3);
-    s.N = con.InputReal(t::kCountPrompt);
+    s.N = con.InputReal(real_system::kCountPrompt);
     con.BlankLines(2);
     const std::string_view refusal = CountRefusal(s.N);
     if (refusal.empty()) return;
@@ -40,23 +40,23 @@ void AskCount(Console& con, RealSystemState& s) {
 void ReadSystem(Console& con, RealSystemState& s) {
   const int n = s.R;
   for (int i = 1; i <= n; ++i) {
-    con.PrintText(t::kLeftHeading, false);
+    con.PrintText(real_system::kLeftHeading, false);
     con.PrintFree(static_cast<float>(i), false);
-    con.PrintText(t::kColon, true);
+    con.PrintText(real_system::kColon, true);
     for (int j = 1; j <= n; ++j) {
-      con.PrintText(t::kPromptA, false);
+      con.PrintText(real_system::kPromptA, false);
       con.PrintFree(static_cast<float>(i), false);
       con.PrintFree(static_cast<float>(j), false);
-      con.PrintText(t::kCloseEq, false);
+      con.PrintText(real_system::kCloseEq, false);
       s.At(i, j) = con.InputReal("");
       if (j == n) {
         con.Line();
-        con.PrintText(t::kRightHeading, false);
+        con.PrintText(real_system::kRightHeading, false);
         con.PrintFree(static_cast<float>(i), false);
-        con.PrintText(t::kColon, true);
-        con.PrintText(t::kPromptB, false);
+        con.PrintText(real_system::kColon, true);
+        con.PrintText(real_system::kPromptB, false);
         con.PrintFree(static_cast<float>(i), false);
-        con.PrintText(t::kCloseEq, false);
+        con.PrintText(real_system::kCloseEq, false);
         s.At(i, 0) = con.InputReal("");
       }
     }
@@ -67,14 +67,14 @@ void ReadSystem(Console& con, RealSystemState& s) {
 void ShowResults(Console& con, const RealSystemState& s, const RealSystemSteps* steps) {
   con.ClearScreen();
   con.BlankLines(3);
-  con.Line(t::kResultTitle);
+  con.Line(real_system::kResultTitle);
   con.Line();
   for (int i = 1; i <= s.R; ++i) {
     const float x = s.At(0, i);
     ResultRow row;
-    row.Label(t::kLabelX)
+    row.Label(real_system::kLabelX)
         .Free(RowPart::kLabel, static_cast<float>(i))
-        .Label(t::kCloseResult)
+        .Label(real_system::kCloseResult)
         .Picture(RowPart::kAlgebraic, picture::kScientific, x);
     ResultRecord numbers;  // a real result: no imaginary part
     numbers.operation = 2;

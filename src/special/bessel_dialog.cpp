@@ -11,14 +11,14 @@
 namespace toecalc {
 namespace {
 
-namespace t = special_texts::bessel;
+namespace bessel = special_texts::bessel;
 
 // J(n) in the free format; a zero imaginary part takes the minus form.
 void ShowBesselResult(Console& con, const BesselState& s) {
   const bool plus = s.JIm > 0;
   ResultRow row;
   if (!plus) con.SpaceLine();
-  row.Label(plus ? t::kLabelPlus : t::kLabelMinus)
+  row.Label(plus ? bessel::kLabelPlus : bessel::kLabelMinus)
       .Free(RowPart::kLabel, s.n)
       .Label(") = ")
       .Free(RowPart::kExponential, s.JMod)
@@ -37,28 +37,28 @@ void BesselDialog(Console& con, const Constants& k) {
   BesselState s;
   con.ClearScreen();
   con.BlankLines(3);
-  con.Line(t::kTitle);
+  con.Line(bessel::kTitle);
   con.SpaceLine();
   con.BlankLines(2);
-  con.Line(t::kDataHeading);
+  con.Line(bessel::kDataHeading);
   con.SpaceLine();
-  s.n = con.InputReal(t::kOrderPrompt);
+  s.n = con.InputReal(bessel::kOrderPrompt);
 
   con.BlankLines(2);
-  con.PrintText(t::kFormHint1, false);
-  con.PrintText(t::kFormHint2, true);  // does not fit behind the first: next row
-  con.Line(t::kFormHint3);
+  con.PrintText(bessel::kFormHint1, false);
+  con.PrintText(bessel::kFormHint2, true);  // does not fit behind the first: next row
+  con.Line(bessel::kFormHint3);
   con.Line();
-  const float form_code = con.InputReal(t::kCodePrompt);
+  const float form_code = con.InputReal(bessel::kCodePrompt);
 
   if (form_code == 1) {
     con.Line();
-    s.Z = con.InputReal(t::kZPrompt);
-    s.A = con.InputReal(t::kAPrompt);
+    s.Z = con.InputReal(bessel::kZPrompt);
+    s.A = con.InputReal(bessel::kAPrompt);
   } else {
     con.BlankLines(2);
-    const float re = con.InputReal(t::kRePrompt);
-    const float im = con.InputReal(t::kImPrompt);
+    const float re = con.InputReal(bessel::kRePrompt);
+    const float im = con.InputReal(bessel::kImPrompt);
     SetBesselPoint(s, re, im, k);
   }
   s.AInput = s.A;
@@ -68,7 +68,7 @@ void BesselDialog(Console& con, const Constants& k) {
 
   con.ClearScreen();
   con.BlankLines(4);
-  con.Line(t::kResultTitle);
+  con.Line(bessel::kResultTitle);
   con.BlankLines(3);
   ShowBesselResult(con, s);
   if (con.StepsWanted()) con.Steps(BesselSteps(s, k));

@@ -15,7 +15,7 @@
 namespace toecalc {
 namespace {
 
-namespace t = special_texts::hyperbolic;
+namespace hyperbolic = special_texts::hyperbolic;
 
 // The layout of one result line. The sh line was laid out differently from
 // ch and th (narrower angle, other joiners); users know the screen as it is.
@@ -26,9 +26,9 @@ struct LineLayout {
   std::string_view angle_picture;
 };
 
-constexpr LineLayout kShLine{t::kShLabel, "e ^ j ", " e ^ ", picture::kFixed4_2};
-constexpr LineLayout kChLine{t::kChLabel, " e ^ j", "e ^ ", picture::kFixed5_2};
-constexpr LineLayout kThLine{t::kThLabel, " e ^ j", "e ^ ", picture::kFixed5_2};
+constexpr LineLayout kShLine{hyperbolic::kShLabel, "e ^ j ", " e ^ ", picture::kFixed4_2};
+constexpr LineLayout kChLine{hyperbolic::kChLabel, " e ^ j", "e ^ ", picture::kFixed5_2};
+constexpr LineLayout kThLine{hyperbolic::kThLabel, " e ^ j", "e ^ ", picture::kFixed5_2};
 
 // The row of one value after RectToPolar.
 void ShowResultLine(Console& con, const LineLayout& layout, const PolarState& p) {
@@ -52,20 +52,20 @@ void ReadArgument(Console& con, HyperbolicState& s, const Constants& k) {
   con.Line();
   for (;;) {
     con.BlankLines(2);
-    con.Line(t::kTitle);
+    con.Line(hyperbolic::kTitle);
     con.BlankLines(2);
-    con.Line(t::kCodeHint1);
-    con.Line(t::kCodeHint2);
-    s.ArgFormCode = con.InputReal(t::kCodePrompt);
+    con.Line(hyperbolic::kCodeHint1);
+    con.Line(hyperbolic::kCodeHint2);
+    s.ArgFormCode = con.InputReal(hyperbolic::kCodePrompt);
     if (s.ArgFormCode == 0 || s.ArgFormCode > 2) {
-      con.Line(t::kBadCode);
+      con.Line(hyperbolic::kBadCode);
       continue;
     }
     break;
   }
   if (s.ArgFormCode == 1) {
-    s.ArgMod = con.InputReal(t::kModPrompt);
-    s.ArgPhiDeg = con.InputReal(t::kPhiPrompt);
+    s.ArgMod = con.InputReal(hyperbolic::kModPrompt);
+    s.ArgPhiDeg = con.InputReal(hyperbolic::kPhiPrompt);
     // Degrees to radians with P / 180 formed on the spot, not with DEG.
     const Ext phi = Ext(ReduceDegrees(s.ArgPhiDeg)) * k.P / 180;
     const RectParts z = PolarToRect(s.ArgMod, phi);
@@ -73,8 +73,8 @@ void ReadArgument(Console& con, HyperbolicState& s, const Constants& k) {
     s.ArgIm = z.im;
   } else {
     con.BlankLines(2);
-    s.ArgRe = con.InputReal(t::kRePrompt);
-    s.ArgIm = con.InputReal(t::kImPrompt);
+    s.ArgRe = con.InputReal(hyperbolic::kRePrompt);
+    s.ArgIm = con.InputReal(hyperbolic::kImPrompt);
   }
 }
 
@@ -95,7 +95,7 @@ void HyperbolicDialog(Console& con, const Constants& k) {
 
   con.ClearScreen();
   con.BlankLines(3);
-  con.Line(t::kResultsTitle);
+  con.Line(hyperbolic::kResultsTitle);
   con.BlankLines(2);
   ShowResultLine(con, kShLine, p);
   if (con.StepsWanted()) con.Steps(HyperbolicSteps(s, HyperbolicLine::kSh, k));

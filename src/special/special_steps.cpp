@@ -11,7 +11,7 @@
 
 namespace toecalc {
 
-namespace t = special_texts::steps;
+namespace caption = special_texts::steps;
 
 namespace {
 
@@ -20,38 +20,38 @@ void Argument(StepGroup& g, const HyperbolicState& s, const Constants& k) {
     AddTurnReduced(g, "\\phi", s.ArgPhiDeg);
     const std::string angle =
         OperandValue(ReduceDegrees(s.ArgPhiDeg)) + " \\cdot " + FracTex(StepValue(k.P), "180");
-    g.Note(t::kArgumentExponential);
+    g.Note(caption::kArgumentExponential);
     g.Add("", "a = Z \\cos\\frac{\\phi P}{180}", OperandValue(s.ArgMod) + " \\cdot \\cos(" + angle + ")",
           StepValue(s.ArgRe));
     g.Add("", "b = Z \\sin\\frac{\\phi P}{180}", OperandValue(s.ArgMod) + " \\cdot \\sin(" + angle + ")",
           StepValue(s.ArgIm));
   } else {
-    g.Add(t::kArgumentAlgebraic, "X = a + jb", "", ComplexTex("", s.ArgRe, s.ArgIm));
+    g.Add(caption::kArgumentAlgebraic, "X = a + jb", "", ComplexTex("", s.ArgRe, s.ArgIm));
   }
 }
 
 void Method(StepGroup& g, const HyperbolicState& s) {
   const HyperbolicWork& w = s.values.work;
   if (w.careful) {
-    g.Note(t::kCarefulMethod);
-    g.Add(t::kHyperbolicOfA, "\\operatorname{sh} a", "\\operatorname{sh} " + OperandValue(s.ArgRe),
+    g.Note(caption::kCarefulMethod);
+    g.Add(caption::kHyperbolicOfA, "\\operatorname{sh} a", "\\operatorname{sh} " + OperandValue(s.ArgRe),
           StepValue(w.sinh_a));
     g.Add("", "\\operatorname{ch} a", "\\operatorname{ch} " + OperandValue(s.ArgRe), StepValue(w.cosh_a));
-    g.Add(t::kCosSin, "\\cos b", "\\cos " + OperandValue(s.ArgIm), StepValue(w.cos_b));
+    g.Add(caption::kCosSin, "\\cos b", "\\cos " + OperandValue(s.ArgIm), StepValue(w.cos_b));
     g.Add("", "\\sin b", "\\sin " + OperandValue(s.ArgIm), StepValue(w.sin_b));
     return;
   }
-  g.Note(t::kStoredMethod);
-  g.Add(t::kExpPos, "e^{a}", "\\exp " + OperandValue(s.ArgRe), StepValue(w.ExpPos));
-  g.Add(t::kExpNeg, "e^{-a} = \\frac{1}{e^{a}}", FracTex("1", StepValue(w.ExpPos)),
+  g.Note(caption::kStoredMethod);
+  g.Add(caption::kExpPos, "e^{a}", "\\exp " + OperandValue(s.ArgRe), StepValue(w.ExpPos));
+  g.Add(caption::kExpNeg, "e^{-a} = \\frac{1}{e^{a}}", FracTex("1", StepValue(w.ExpPos)),
         StepValue(w.ExpNeg));
-  g.Add(t::kCosSin, "\\cos b", "\\cos " + OperandValue(s.ArgIm), StepValue(w.CosB));
+  g.Add(caption::kCosSin, "\\cos b", "\\cos " + OperandValue(s.ArgIm), StepValue(w.CosB));
   g.Add("", "\\sin b", "\\sin " + OperandValue(s.ArgIm), StepValue(w.SinB));
-  g.Add(t::kDoubledCh, "C_{r} = e^{a} \\cos b + e^{-a} \\cos b",
+  g.Add(caption::kDoubledCh, "C_{r} = e^{a} \\cos b + e^{-a} \\cos b",
         ProductTex(w.ExpPos, w.CosB) + " + " + ProductTex(w.ExpNeg, w.CosB), StepValue(w.Ch2Re));
   g.Add("", "C_{i} = e^{a} \\sin b - e^{-a} \\sin b",
         ProductTex(w.ExpPos, w.SinB) + " - " + ProductTex(w.ExpNeg, w.SinB), StepValue(w.Ch2Im));
-  g.Add(t::kDoubledSh, "S_{r} = e^{a} \\cos b - e^{-a} \\cos b",
+  g.Add(caption::kDoubledSh, "S_{r} = e^{a} \\cos b - e^{-a} \\cos b",
         ProductTex(w.ExpPos, w.CosB) + " - " + ProductTex(w.ExpNeg, w.CosB), StepValue(w.Sh2Re));
   g.Add("", "S_{i} = e^{a} \\sin b + e^{-a} \\sin b",
         ProductTex(w.ExpPos, w.SinB) + " + " + ProductTex(w.ExpNeg, w.SinB), StepValue(w.Sh2Im));
@@ -69,7 +69,7 @@ void ShOrCh(StepGroup& g, const HyperbolicState& s, bool sh) {
     const long double second = sh ? w.cosh_a : w.sinh_a;
     const std::string a1 = sh ? "\\operatorname{sh} a" : "\\operatorname{ch} a";
     const std::string a2 = sh ? "\\operatorname{ch} a" : "\\operatorname{sh} a";
-    g.Add(t::kParts, "\\operatorname{Re} " + f + " X = " + a1 + " \\cos b",
+    g.Add(caption::kParts, "\\operatorname{Re} " + f + " X = " + a1 + " \\cos b",
           ProductTex(first, w.cos_b), StepPicture(picture::kScientific, re));
     g.Add("", "\\operatorname{Im} " + f + " X = " + a2 + " \\sin b", ProductTex(second, w.sin_b),
           StepPicture(picture::kScientific, im));
@@ -78,7 +78,7 @@ void ShOrCh(StepGroup& g, const HyperbolicState& s, bool sh) {
   const float twice_re = sh ? w.Sh2Re : w.Ch2Re;
   const float twice_im = sh ? w.Sh2Im : w.Ch2Im;
   const std::string letter = sh ? "S" : "C";
-  g.Add(t::kParts, "\\operatorname{Re} " + f + " X = \\frac{" + letter + "_{r}}{2}",
+  g.Add(caption::kParts, "\\operatorname{Re} " + f + " X = \\frac{" + letter + "_{r}}{2}",
         FracTex(StepValue(twice_re), "2"), StepPicture(picture::kScientific, re));
   g.Add("", "\\operatorname{Im} " + f + " X = \\frac{" + letter + "_{i}}{2}",
         FracTex(StepValue(twice_im), "2"), StepPicture(picture::kScientific, im));
@@ -89,7 +89,7 @@ void Th(StepGroup& g, const HyperbolicState& s) {
   const std::string re = StepPicture(picture::kScientific, s.values.ThRe);
   const std::string im = StepPicture(picture::kScientific, s.values.ThIm);
   if (!w.careful) {
-    g.Note(t::kThStored);
+    g.Note(caption::kThStored);
     g.Add("", "D = C_{r}^{2} + C_{i}^{2}",
           OperandValue(w.Ch2Re) + "^{2} + " + OperandValue(w.Ch2Im) + "^{2}", StepValue(w.ThDen));
     g.Add("", "\\operatorname{Re} \\operatorname{th} X = \\frac{S_{r} C_{r} + S_{i} C_{i}}{D}",
@@ -99,14 +99,14 @@ void Th(StepGroup& g, const HyperbolicState& s) {
           FracTex(ProductTex(w.Sh2Im, w.Ch2Re) + " - " + ProductTex(w.Sh2Re, w.Ch2Im), StepValue(w.ThDen)),
           im);
   } else if (w.th_saturated) {
-    g.Note(t::kThSaturated);
+    g.Note(caption::kThSaturated);
     g.Add("", "\\operatorname{Re} \\operatorname{th} X = \\operatorname{sign} a", "", re);
     g.Add("", "\\operatorname{Im} \\operatorname{th} X = 4 \\sin b \\cos b \\exp(-2 |a|)",
           "4 \\cdot " + ProductTex(w.sin_b, w.cos_b) + " \\cdot \\exp(-2 \\cdot |" +
               StepValue(s.ArgRe) + "|)",
           im);
   } else {
-    g.Note(t::kThCareful);
+    g.Note(caption::kThCareful);
     g.Add("", "D = \\operatorname{sh}^{2} a + \\cos^{2} b",
           OperandValue(w.sinh_a) + "^{2} + " + OperandValue(w.cos_b) + "^{2}", StepValue(w.th_den));
     g.Add("", "\\operatorname{Re} \\operatorname{th} X = \\frac{\\operatorname{sh} a \\operatorname{ch} a}{D}",
@@ -141,7 +141,7 @@ StepGroup HyperbolicSteps(const HyperbolicState& s, HyperbolicLine line, const C
       Th(g, s);
       break;
   }
-  g.Note(t::kPolar);
+  g.Note(caption::kPolar);
   AddRectToPolar(g, s.polar, k, shown);
   return g;
 }
@@ -158,17 +158,17 @@ Complex Over(Complex a, long double d) { return {a.re / d, a.im / d}; }
 void ArgumentSteps(StepGroup& g, const BesselState& s, const Constants& k) {
   const BesselWork& w = s.work;
   if (s.at_point) {
-    g.Add(t::kBesselAlgebraic, "z", "", ComplexTex("", w.z_re, w.z_im));
+    g.Add(caption::kBesselAlgebraic, "z", "", ComplexTex("", w.z_re, w.z_im));
     g.Add("", "|z| = \\sqrt{(\\operatorname{Re} z)^{2} + (\\operatorname{Im} z)^{2}}",
           "\\sqrt{" + OperandValue(w.z_re) + "^{2} + " + OperandValue(w.z_im) + "^{2}}", StepValue(w.z_mod));
     return;
   }
   if (s.ZTyped != s.Z) {  // a negative modulus, turned half a turn
-    g.Add(t::kNegativeModulus, "|Z| = -Z", "-" + OperandValue(s.ZTyped), StepValue(s.Z));
+    g.Add(caption::kNegativeModulus, "|Z| = -Z", "-" + OperandValue(s.ZTyped), StepValue(s.Z));
     g.Add("", "A^{\\circ} + 180", StepValue(s.ATyped) + " + 180",
           StepValue(static_cast<float>(Ext(s.ATyped) + 180)));
   }
-  g.Note(t::kBesselExponential);
+  g.Note(caption::kBesselExponential);
   g.Add("", "A = A^{\\circ} \\cdot \\frac{P}{180}",
         OperandValue(s.AInput) + " \\cdot " + FracTex(StepValue(k.P), "180"), StepValue(s.A));
   g.Add("", "\\operatorname{Re} z = Z \\cos A", OperandValue(s.Z) + " \\cdot \\cos " + OperandValue(s.A),
@@ -179,9 +179,9 @@ void ArgumentSteps(StepGroup& g, const BesselState& s, const Constants& k) {
 
 void BesselSeries(StepGroup& g, const BesselState& s) {
   const BesselWork& w = s.work;
-  if (w.reflected) g.Note(t::kReflection);
-  g.Note(t::kSeries);
-  g.Add(t::kSeriesQ, "\\operatorname{Re} q = \\frac{(\\operatorname{Im} z)^{2} - (\\operatorname{Re} z)^{2}}{4}",
+  if (w.reflected) g.Note(caption::kReflection);
+  g.Note(caption::kSeries);
+  g.Add(caption::kSeriesQ, "\\operatorname{Re} q = \\frac{(\\operatorname{Im} z)^{2} - (\\operatorname{Re} z)^{2}}{4}",
         FracTex(OperandValue(w.z_im) + "^{2} - " + OperandValue(w.z_re) + "^{2}", "4"), StepValue(w.q_re));
   g.Add("", "\\operatorname{Im} q = -\\frac{\\operatorname{Re} z \\cdot \\operatorname{Im} z}{2}",
         "-" + FracTex(OperandValue(w.z_re) + " \\cdot " + OperandValue(w.z_im), "2"), StepValue(w.q_im));
@@ -191,21 +191,21 @@ void BesselSeries(StepGroup& g, const BesselState& s) {
   const Complex t1 = Over(q, v + 1);
   const Complex t2 = Over(Times(t1, q), 2 * (v + 2));
   const std::string vs = StepValue(v);
-  g.Add(t::kFirstTerms, "t_{0} = 1", "", "");
+  g.Add(caption::kFirstTerms, "t_{0} = 1", "", "");
   g.Add("", "t_{1} = \\frac{q}{v + 1}", FracTex(ComplexTex("", q.re, q.im), vs + " + 1"),
         ComplexTex("", t1.re, t1.im));
   g.Add("", "t_{2} = \\frac{t_{1} q}{2 (v + 2)}",
         FracTex("(" + ComplexTex("", t1.re, t1.im) + ")(" + ComplexTex("", q.re, q.im) + ")",
              "2 \\cdot (" + vs + " + 2)"),
         ComplexTex("", t2.re, t2.im));
-  g.Add(t::kTermsSummed, "N", "", std::to_string(s.terms));
-  g.Add(t::kSeriesSum, "S = \\sum_{k} t_{k}", "", ComplexTex("", w.sum_re, w.sum_im));
+  g.Add(caption::kTermsSummed, "N", "", std::to_string(s.terms));
+  g.Add(caption::kSeriesSum, "S = \\sum_{k} t_{k}", "", ComplexTex("", w.sum_re, w.sum_im));
   g.Add("", "|S|", "", StepValue(w.sum_mod));
 }
 
 void BesselValueSteps(StepGroup& g, const BesselState& s) {
   const BesselWork& w = s.work;
-  g.Note(t::kFactor);
+  g.Note(caption::kFactor);
   if (w.order != 0) {
     g.Add("", "\\ln|F| = v \\ln\\frac{|z|}{2} - \\ln|\\Gamma(v + 1)|",
           OperandValue(w.order) + " \\cdot \\ln" + FracTex(StepValue(w.z_mod), "2") + " - \\ln|\\Gamma(" +
@@ -216,17 +216,17 @@ void BesselValueSteps(StepGroup& g, const BesselState& s) {
   }
   g.Add("", "\\theta", "", StepValue(w.angle));
   if (w.below_singles) {
-    g.Note(t::kBelowSingles);
+    g.Note(caption::kBelowSingles);
     return;
   }
   const std::string sign = w.negative ? "-" : "";
-  g.Add(t::kValueModulus, "M = " + sign + "e^{\\ln|F| + \\ln|S|}",
+  g.Add(caption::kValueModulus, "M = " + sign + "e^{\\ln|F| + \\ln|S|}",
         sign + "\\exp(" + OperandValue(w.log_factor) + " + \\ln " + StepValue(w.sum_mod) + ")",
         StepValue(std::hypot(w.value_re, w.value_im) * (w.negative ? -1 : 1)));
   const std::string m = OperandValue(std::hypot(w.value_re, w.value_im) * (w.negative ? -1 : 1));
   const std::string theta = OperandValue(w.angle);
   const std::string sum_mod = StepValue(w.sum_mod);
-  g.Add(t::kValueParts, "J' = M \\cdot \\frac{S_{r} \\cos\\theta - S_{i} \\sin\\theta}{|S|}",
+  g.Add(caption::kValueParts, "J' = M \\cdot \\frac{S_{r} \\cos\\theta - S_{i} \\sin\\theta}{|S|}",
         m + " \\cdot " + FracTex(OperandValue(w.sum_re) + " \\cdot \\cos " + theta + " - " + OperandValue(w.sum_im) +
                                " \\cdot \\sin " + theta, sum_mod),
         StepValue(w.value_re));
@@ -235,10 +235,10 @@ void BesselValueSteps(StepGroup& g, const BesselState& s) {
                                " \\cdot \\cos " + theta, sum_mod),
         StepValue(w.value_im));
   if (w.quarters != 0) {
-    g.Add(t::kQuarterTurn, "J = j^{" + std::to_string(w.quarters) + "} (J' + jJ'')", "",
+    g.Add(caption::kQuarterTurn, "J = j^{" + std::to_string(w.quarters) + "} (J' + jJ'')", "",
           ComplexTex("", s.JRe, s.JIm));
   }
-  if (w.real) g.Note(t::kRealValue);
+  if (w.real) g.Note(caption::kRealValue);
 }
 
 }  // namespace
@@ -250,13 +250,13 @@ StepGroup BesselSteps(const BesselState& s, const Constants& k) {
   ArgumentSteps(g, s, k);
   BesselSeries(g, s);
   BesselValueSteps(g, s);
-  g.Add(t::kParts, "J = \\operatorname{Re} J + j \\operatorname{Im} J", "",
+  g.Add(caption::kParts, "J = \\operatorname{Re} J + j \\operatorname{Im} J", "",
         StepFree(s.JRe) + (s.JIm > 0 ? " + j\\," : " - j\\,") + StepFree(std::fabs(s.JIm)));
   if (s.JRe == 0 && s.JIm == 0) return g;
-  g.Note(t::kPolar);
+  g.Note(caption::kPolar);
   AddRectToPolar(g, s.polar, k, {"J", kFreeFormat, kFreeFormat, kFreeFormat});
   if (s.work.real && s.JArgDeg != s.polar.PolarArgDeg) {
-    g.Add(t::kWholeAngle, "\\varphi^{\\circ}", StepValue(s.polar.PolarArgDeg), StepFree(s.JArgDeg));
+    g.Add(caption::kWholeAngle, "\\varphi^{\\circ}", StepValue(s.polar.PolarArgDeg), StepFree(s.JArgDeg));
   }
   return g;
 }

@@ -25,16 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Codes of the tests' own.
-const std::string kCode = "k7Q";
-const std::string kOther = "x2Z";
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::kCode;
+using testing::kOther;
+using testing::ReadFile;
 
 class AccessCodeTest : public testing::AccessEnvTest {
  protected:

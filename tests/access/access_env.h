@@ -13,12 +13,24 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include "access/access_setting.h"
 
 namespace toecalc::testing {
+
+// Codes of the tests' own.
+inline const std::string kCode = "k7Q";
+inline const std::string kOther = "x2Z";
+
+inline std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 class AccessEnvTest : public ::testing::Test {
  protected:

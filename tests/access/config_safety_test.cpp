@@ -28,16 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kCode = "k7Q";
-const std::string kOther = "x2Z";
+using testing::kCode;
+using testing::kOther;
+using testing::ReadFile;
 constexpr uid_t kNobody = 65534;
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::set<std::string> Entries(const fs::path& dir) {
   std::set<std::string> names;

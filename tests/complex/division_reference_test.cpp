@@ -15,19 +15,19 @@
 namespace toecalc {
 namespace {
 
-struct ReferenceCase {
+struct DivisionCase {
   float x1, y1, x2, y2;
   bool overflows;
   long double re, im;
 };
 
-const ReferenceCase kReference[] = {
+const DivisionCase kDivisions[] = {
 #include "complex/division_reference.inc"
 };
 
 TEST(ComplexDivision, AgreesWithTheReferenceTable) {
   std::vector<long double> errors;
-  for (const ReferenceCase& c : kReference) {
+  for (const DivisionCase& c : kDivisions) {
     SCOPED_TRACE(::testing::Message() << "(" << c.x1 << " + j" << c.y1 << ") / (" << c.x2
                                       << " + j" << c.y2 << ")");
     ComplexOpsState s;

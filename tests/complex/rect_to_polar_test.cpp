@@ -21,7 +21,7 @@ struct PolarCase {
 // literal 3.14159, so the axes give 89.999992 and 179.99998, not 90 and
 // 180, and next to the negative imaginary axis the degrees pass -90 on the
 // right and 270 on the left by a hair.
-const PolarCase kCases[] = {
+const PolarCase kPolarCases[] = {
     {0, 0, 0, 1.5707951f, 89.999992f},  // zero: the positive imaginary axis
     {0, 2, 2, 1.5707951f, 89.999992f},
     {0, -2, 2, -1.5707951f, -89.999992f},
@@ -42,7 +42,7 @@ const PolarCase kCases[] = {
 
 TEST(RectToPolar, EdgeCaseTable) {
   const Constants k = MenuConstants();
-  for (const PolarCase& c : kCases) {
+  for (const PolarCase& c : kPolarCases) {
     SCOPED_TRACE(::testing::Message() << c.re << " + j" << c.im);
     PolarState s;
     s.RectRe = c.re;

@@ -17,7 +17,7 @@ struct ResultCase {
   const char* row;  // the result line
 };
 
-const ResultCase kCases[] = {
+const ResultCase kResultCases[] = {
     {3, 4, 5, 53.130142f,
      "               F =  3.00000E+00 + j  4.00000E+00  =   5.00000E+00 e^j  53.130"},
     {3, -4, 5, -53.130142f,
@@ -53,7 +53,7 @@ const ResultCase kCases[] = {
 };
 
 TEST(ShowComplexResult, EveryCaseOfTheTable) {
-  for (const ResultCase& c : kCases) {
+  for (const ResultCase& c : kResultCases) {
     SCOPED_TRACE(::testing::Message() << c.x << " + j" << c.y);
     PolarState s;
     s.RectRe = c.x;

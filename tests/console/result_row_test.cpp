@@ -12,7 +12,7 @@ namespace {
 
 using testing::RunWithInput;
 
-std::vector<std::string> Screen(const std::function<void(Console&)>& print) {
+std::vector<std::string> ScreenRows(const std::function<void(Console&)>& print) {
   const auto r = RunWithInput("", [&](Console& con) {
     con.MoveCursor(1, 70);  // near the end of the row: the fitting rule decides
     print(con);
@@ -33,8 +33,8 @@ TEST(ResultRow, PrintsTheItemsADialogWould) {
       .Layout(" Ом")
       .Text(RowPart::kExponential, " hidden")
       .InRecordOnly();
-  const auto built = Screen([&](Console& con) { row.Print(con); });
-  const auto direct = Screen([](Console& con) {
+  const auto built = ScreenRows([&](Console& con) { row.Print(con); });
+  const auto direct = ScreenRows([](Console& con) {
     con.PrintText("Z(", false);
     con.PrintFree(12, false);
     con.PrintText(") = j ", false);

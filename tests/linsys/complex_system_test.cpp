@@ -90,7 +90,7 @@ TEST(ComplexSystemSolve, PivotRowIsTheLargest) {
   for (const Case c : {Case{Cx(0.5f, 0), 1, true}, Case{Cx(0, -0.999f), Cx(0, 1), true},
                        Case{Cx(0.6, 0.8), Cx(0, -1), false}, Case{Cx(0.6, 0.8), 1.01, true},
                        Case{1, 1, false}, Case{Cx(2, 0), Cx(1, 1), false}}) {
-    SCOPED_TRACE(testing::Message() << c.diagonal << " over " << c.below);
+    SCOPED_TRACE(::testing::Message() << c.diagonal << " over " << c.below);
     ComplexSystem s = Make(2, {c.diagonal, Cx(1, 0), c.below, Cx(-1, 0)},
                            {c.diagonal + 1.0, c.below - 1.0});
     ASSERT_TRUE(SolveComplexSystem(s));

@@ -18,15 +18,15 @@
 namespace toecalc {
 namespace {
 
-using Cx = std::complex<long double>;
+using CxL = std::complex<long double>;
 
 // A square system, row-major, exactly as the dialogs would store it.
 struct Generated {
   std::string kind;
   int n = 0;
-  std::vector<Cx> a;
-  std::vector<Cx> b;
-  Cx& at(int i, int k) { return a[static_cast<std::size_t>(i) * n + k]; }
+  std::vector<CxL> a;
+  std::vector<CxL> b;
+  CxL& at(int i, int k) { return a[static_cast<std::size_t>(i) * n + k]; }
 };
 
 class Generator {
@@ -34,9 +34,9 @@ class Generator {
   Generator(unsigned seed, bool complex) : gen_(seed), complex_(complex) {}
 
   // A small (Gaussian) integer, at most `limit` in each part.
-  Cx Small(int limit) {
+  CxL Small(int limit) {
     std::uniform_int_distribution<int> d(-limit, limit);
-    return complex_ ? Cx(d(gen_), d(gen_)) : Cx(d(gen_), 0);
+    return complex_ ? CxL(d(gen_), d(gen_)) : CxL(d(gen_), 0);
   }
   int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
 
@@ -45,23 +45,23 @@ class Generator {
     Generated g;
     g.n = Pick(2, 7);
     g.a.assign(static_cast<std::size_t>(g.n) * g.n, 0);
-    for (Cx& v : g.a) v = Small(9);
+    for (CxL& v : g.a) v = Small(9);
     const int i = Pick(0, g.n - 1);
     int j = Pick(0, g.n - 2);
     if (j >= i) ++j;
     switch (kind) {
       case 0: {  // a row equal to another times a small factor
         g.kind = "multiple row";
-        const Cx f = Small(3) + Cx(f_nonzero(), 0);
+        const CxL f = Small(3) + CxL(f_nonzero(), 0);
         for (int k = 0; k < g.n; ++k) g.at(j, k) = f * g.at(i, k);
         break;
       }
       case 1: {  // a row the sum of small multiples of all others
         g.kind = "combined row";
-        std::vector<Cx> f(g.n);
-        for (Cx& v : f) v = Small(2);
+        std::vector<CxL> f(g.n);
+        for (CxL& v : f) v = Small(2);
         for (int k = 0; k < g.n; ++k) {
-          Cx sum = 0;
+          CxL sum = 0;
           for (int r = 0; r < g.n; ++r)
             if (r != i) sum += f[r] * g.at(r, k);
           g.at(i, k) = sum;
@@ -79,12 +79,12 @@ class Generator {
       default: {  // U V with U n x r, V r x n, r < n
         g.kind = "low-rank product";
         const int rank = Pick(1, g.n - 1);
-        std::vector<Cx> u(static_cast<std::size_t>(g.n) * rank), v(u.size());
-        for (Cx& x : u) x = Small(4);
-        for (Cx& x : v) x = Small(4);
+        std::vector<CxL> u(static_cast<std::size_t>(g.n) * rank), v(u.size());
+        for (CxL& x : u) x = Small(4);
+        for (CxL& x : v) x = Small(4);
         for (int r = 0; r < g.n; ++r)
           for (int k = 0; k < g.n; ++k) {
-            Cx sum = 0;
+            CxL sum = 0;
             for (int q = 0; q < rank; ++q) sum += u[r * rank + q] * v[q * g.n + k];
             g.at(r, k) = sum;
           }
@@ -97,8 +97,8 @@ class Generator {
   // Right-hand sides: A x for a whole x (consistent) or arbitrary ones.
   void RightHandSides(Generated& g, bool consistent) {
     g.b.assign(g.n, 0);
-    std::vector<Cx> x(g.n);
-    for (Cx& v : x) v = Small(5);
+    std::vector<CxL> x(g.n);
+    for (CxL& v : x) v = Small(5);
     for (int r = 0; r < g.n; ++r) {
       if (!consistent) {
         g.b[r] = Small(50);
@@ -135,7 +135,7 @@ ComplexSystem AsComplexSystem(const Generated& g) {
   AllocateComplexSystem(s, static_cast<float>(g.n));
   for (int i = 1; i <= g.n; ++i) {
     for (int k = 1; k <= g.n; ++k) {
-      const Cx v = g.a[static_cast<std::size_t>(i - 1) * g.n + (k - 1)];
+      const CxL v = g.a[static_cast<std::size_t>(i - 1) * g.n + (k - 1)];
       s.a(i, k) = static_cast<float>(v.real());
       s.b(i, k) = static_cast<float>(v.imag());
     }
@@ -223,29 +223,29 @@ TEST(Singularity, ScaledSolvableSystemsAreSolved) {
       g.n = n;
       g.a.assign(static_cast<std::size_t>(n) * n, 0);
       for (int r = 0; r < n; ++r)
-        for (int k = 0; k < n; ++k) g.at(r, k) = gen.Small(5) + (r == k ? Cx(6 * n, 0) : Cx(0));
+        for (int k = 0; k < n; ++k) g.at(r, k) = gen.Small(5) + (r == k ? CxL(6 * n, 0) : CxL(0));
       std::vector<long double> row(n), col(n);
       for (auto& v : row) v = std::pow(10.0L, gen.Pick(-15, 15));
       for (auto& v : col) v = std::pow(10.0L, t % 2 ? gen.Pick(-15, 15) : 0);
-      std::vector<Cx> y(n);  // the unknowns of the unscaled system
-      for (Cx& v : y) v = gen.Small(5) + Cx(1, 0);
+      std::vector<CxL> y(n);  // the unknowns of the unscaled system
+      for (CxL& v : y) v = gen.Small(5) + CxL(1, 0);
       // Stored coefficients of the scaled system, and its right-hand sides
       // formed from them, so that x_k = y_k / col_k solves it.
       for (int r = 0; r < n; ++r)
         for (int k = 0; k < n; ++k) {
-          const Cx v = g.at(r, k) * row[r] * col[k];
-          g.at(r, k) = Cx(static_cast<float>(v.real()), static_cast<float>(v.imag()));
+          const CxL v = g.at(r, k) * row[r] * col[k];
+          g.at(r, k) = CxL(static_cast<float>(v.real()), static_cast<float>(v.imag()));
         }
       g.b.assign(n, 0);
       for (int r = 0; r < n; ++r) {
         for (int k = 0; k < n; ++k) g.b[r] += g.at(r, k) * (y[k] / col[k]);
-        g.b[r] = Cx(static_cast<float>(g.b[r].real()), static_cast<float>(g.b[r].imag()));
+        g.b[r] = CxL(static_cast<float>(g.b[r].real()), static_cast<float>(g.b[r].imag()));
       }
-      std::vector<Cx> x(n);
+      std::vector<CxL> x(n);
       if (complex) {
         ComplexSystem s = AsComplexSystem(g);
         ASSERT_TRUE(SolveComplexSystem(s)) << "system " << t << ", N = " << n;
-        for (int k = 0; k < n; ++k) x[k] = Cx(s.C[k + 1], s.D[k + 1]);
+        for (int k = 0; k < n; ++k) x[k] = CxL(s.C[k + 1], s.D[k + 1]);
       } else {
         RealSystemState s = AsRealSystem(g);
         ASSERT_TRUE(SolveRealSystem(s)) << "system " << t << ", N = " << n;

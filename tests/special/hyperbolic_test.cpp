@@ -17,7 +17,7 @@ using testing::RunDialogWithInput;
 using testing::RunResult;
 
 const std::string kModPrompt = "                     Введите модуль аpгумента  Z = ";
-const std::string kRePrompt = "           Введите вещественную часть аpгумента  RE(X) = ";
+const std::string kReXPrompt = "           Введите вещественную часть аpгумента  RE(X) = ";
 const std::string kBadCode = "                         Н Е К О Р Р Е К Т Н Ы Й  ВВОД  КОДА !";
 // As the transcript shows it: trailing blanks removed.
 const std::string kResultsTitle = "                       Р Е З У Л Ь Т А Т Ы   ВЫЧИСЛЕНИЙ";
@@ -137,7 +137,7 @@ TEST(HyperbolicDialog, FormCodes) {
   struct Case {
     const char* code;
     const std::string* prompt;  // the prompt that follows the code
-  } cases[] = {{"1", &kModPrompt}, {"2", &kRePrompt}, {"-3", &kRePrompt}, {"1.5", &kRePrompt}};
+  } cases[] = {{"1", &kModPrompt}, {"2", &kReXPrompt}, {"-3", &kReXPrompt}, {"1.5", &kReXPrompt}};
   for (const auto& c : cases) {
     const RunResult r = RunOp4(std::string(c.code) + "\n1\n1\n\n");
     EXPECT_EQ(r.status, 0) << c.code;

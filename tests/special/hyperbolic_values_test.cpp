@@ -16,23 +16,25 @@ namespace {
 
 using Cx = std::complex<long double>;
 
-enum Outcome { kValue, kOverflow };
+enum class HyperbolicOutcome { kValue, kOverflow };
 
-struct ReferenceCase {
+struct HyperbolicCase {
   float a, b;
-  Outcome outcome;
+  HyperbolicOutcome outcome;
   long double sh_re, sh_im, ch_re, ch_im, th_re, th_im;
-};
-
-const ReferenceCase kReference[] = {
-#include "special/hyperbolic_reference.inc"
 };
 
 // Each value within 2E-6 of its modulus; sh or ch beyond the single range
 // is "Overflow"; th never overflows.
 TEST(HyperbolicValues, AgreeWithTheReferenceTable) {
+  // The generated table names the outcomes bare; the Bessel table's
+  // outcomes, in the same test program, have names of their own.
+  using enum HyperbolicOutcome;
+  static const HyperbolicCase kHyperbolicValues[] = {
+#include "special/hyperbolic_reference.inc"
+  };
   std::vector<long double> errors;
-  for (const ReferenceCase& c : kReference) {
+  for (const HyperbolicCase& c : kHyperbolicValues) {
     SCOPED_TRACE(::testing::Message() << "a = " << c.a << ", b = " << c.b);
     HyperbolicValues v;
     try {
