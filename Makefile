@@ -84,10 +84,12 @@ test: deps
 	  test-native test-sanitized-fuzz test-web-functional
 	@$(MAKE) --no-print-directory test-web-timing
 
-# The suite's native build turns every compiler warning into an error; a
-# plain `make` keeps whatever build/ was configured with.
+# The suite's native build turns every compiler warning into an error and
+# keeps line tables only; a plain `make` keeps whatever build/ was
+# configured with.
 test-build: deps
-	@$(CONFIGURE) -B $(BUILD) $(call generator,$(BUILD)) -DTOECALC_TESTS=ON -DTOECALC_WERROR=ON >/dev/null
+	@$(CONFIGURE) -B $(BUILD) $(call generator,$(BUILD)) -DTOECALC_TESTS=ON -DTOECALC_WERROR=ON \
+	  -DTOECALC_LINE_TABLES=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 test-native: test-build
@@ -138,6 +140,7 @@ exhaustive: build
 
 bench: build
 	@scripts/ensure-deps.sh bench
+	cmake --build $(BUILD) -j $(JOBS) --target bessel_timing
 	bench/run.sh $(BUILD)/toecalc
 
 # The package, then Debian's checker on it: an error fails the target (the
