@@ -93,7 +93,10 @@ function fakeWindow() {
     document: doc,
     navigator: {},
     location: {protocol: 'file:'},
-    performance: {now: () => Date.now()},
+    // The page's clock stands still: a frame's few milliseconds of drawing
+    // never run out because the machine is busy, so what one frame draws
+    // does not depend on the load.
+    performance: {now: () => 0},
     requestAnimationFrame: (f) => frames.push(f),
     cancelAnimationFrame() {},
     setTimeout: (f) => timers.push(f),
