@@ -24,8 +24,13 @@ test.after(async () => {
   fs.rmSync(knownCodePage, {recursive: true, force: true});
 });
 
+// From disk, with no console message and no failed request on the way.
 test('each session leaves the screen the native program shows at that point', async () => {
-  const {page, context} = await t.openPage(browser, pathToFileURL(path.join(knownCodePage, 'index.html')).href);
+  const context = await browser.newContext({viewport: {width: 1280, height: 800}});
+  const page = await context.newPage();
+  const {messages, failed} = t.problemsOf(page);
+  await page.goto(pathToFileURL(path.join(knownCodePage, 'index.html')).href);
+  await t.waitIdle(page);
   for (const session of SESSIONS) {
     await page.reload();
     await t.waitIdle(page);
@@ -53,6 +58,9 @@ test('each session leaves the screen the native program shows at that point', as
   await t.type(page, ['']);
   const edited = t.trimScreen(await t.screenRows(page));
   assert.deepEqual(edited, t.lastScreen(t.runNative(['', '2', '']).out));
+  await t.faultStopAndSave(page);
+  assert.deepEqual(messages, []);
+  assert.deepEqual(failed, []);
   await context.close();
 });
 

@@ -1,7 +1,8 @@
 // Clean, strict, light and offline: the folder holds the page alone, no
-// console message in a session of every operation, a policy without inline
-// or evaluated script, libsodium only when operation 7 needs it, a quiet
-// cursor, and a served page that reloads without a network.
+// console message in a session of every operation served, a policy
+// without inline or evaluated script, libsodium only when operation 7
+// needs it, a quiet cursor, and a served page that reloads without a
+// network.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -56,35 +57,24 @@ test('the policy allows no inline or evaluated script, and the page has none', (
   assert.ok(!/\son[a-z]+=/.test(html));
 });
 
-for (const [where, url] of [['from disk', () => pathToFileURL(path.join(knownCode, 'index.html')).href],
-                            ['served', () => server.url]]) {
-  test(`no console message and no failed request in a session of every operation (${where})`, async () => {
-    const context = await browser.newContext({viewport: {width: 1280, height: 800}});
-    const page = await context.newPage();
-    const messages = t.consoleOf(page);
-    const failed = [];
-    page.on('requestfailed', (r) => failed.push(r.url()));
-    page.on('response', (r) => { if (r.status() >= 400) failed.push(`${r.status()} ${r.url()}`); });
-    await page.goto(url());
-    await t.waitIdle(page);
-    for (const session of t.SESSIONS) {
-      await page.reload();
-      await t.waitIdle(page);
-      await t.play(page, session.steps);
-    }
-    // A fault stop and its end, and a saved transcript, too.
+// Served; from disk, the session test of page.test.js holds the page to
+// the same.
+test('no console message and no failed request in a session of every operation (served)', async () => {
+  const context = await browser.newContext({viewport: {width: 1280, height: 800}});
+  const page = await context.newPage();
+  const {messages, failed} = t.problemsOf(page);
+  await page.goto(server.url);
+  await t.waitIdle(page);
+  for (const session of t.SESSIONS) {
     await page.reload();
     await t.waitIdle(page);
-    await t.type(page, ['', '2', '1', '1E-30', '1E30']);
-    await page.waitForTimeout(600);
-    await page.keyboard.press('x');
-    await page.waitForFunction(() => !window.toecalcStats.running);
-    await Promise.all([page.waitForEvent('download'), page.click('#save')]);
-    assert.deepEqual(messages, []);
-    assert.deepEqual(failed, []);
-    await context.close();
-  });
-}
+    await t.play(page, session.steps);
+  }
+  await t.faultStopAndSave(page);
+  assert.deepEqual(messages, []);
+  assert.deepEqual(failed, []);
+  await context.close();
+});
 
 test('libsodium is fetched only when operation 7 needs it', async () => {
   const {page, context, requests} = await t.openPage(browser, server.url);

@@ -91,6 +91,27 @@ function consoleOf(page) {
   return messages;
 }
 
+// What a clean run shows none of: console messages and page errors
+// (messages), failed requests and error responses (failed), as they come.
+function problemsOf(page) {
+  const messages = consoleOf(page);
+  const failed = [];
+  page.on('requestfailed', (r) => failed.push(r.url()));
+  page.on('response', (r) => { if (r.status() >= 400) failed.push(`${r.status()} ${r.url()}`); });
+  return {messages, failed};
+}
+
+// A fault stop and its end, then the transcript saved.
+async function faultStopAndSave(page) {
+  await page.reload();
+  await waitIdle(page);
+  await type(page, ['', '2', '1', '1E-30', '1E30']);
+  await page.waitForTimeout(600);
+  await page.keyboard.press('x');
+  await page.waitForFunction(() => !window.toecalcStats.running);
+  await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+}
+
 // Pasted text, dispatched from a timer (so that a page handling it in one
 // long task can still be timed): resolves to when, in the page's clock.
 async function paste(page, text) {
@@ -372,5 +393,5 @@ function readPng(buf) {
 }
 
 module.exports = {CODE, SESSIONS, nativeSteps, play, ROOT, NATIVE, WEB, SITE, streamInput, runNative, lastScreen, trimScreen, launch,
-                  waitIdle, openPage, type, screenRows, consoleOf, paste, watchLongTasks, op2Lines,
+                  waitIdle, openPage, type, screenRows, consoleOf, problemsOf, faultStopAndSave, paste, watchLongTasks, op2Lines,
                   pasteUntil, breakLatency, idleShare, browserCpuShare, pageCopy, hashOf, serve, readPng};
