@@ -9,9 +9,7 @@ const {pathToFileURL} = require('url');
 const t = require('./support.js');
 
 const URL_ = pathToFileURL(path.join(t.SITE, 'index.html')).href;
-let browser;
-test.before(async () => { browser = await t.launch(); });
-test.after(async () => { await browser.close(); });
+const known = t.knownCodeFixture(test);  // known.dir: the page with CODE built in
 
 // Every text of every diagram as drawn (its box on the page), every
 // arrow's line, and each diagram's box.
@@ -59,7 +57,7 @@ const SESSIONS = [
 
 test('no label overlaps a label or an arrow, none leaves its diagram', async () => {
   for (const viewport of [{width: 1280, height: 800}, {width: 390, height: 844}]) {
-    const {page, context} = await t.openPage(browser, URL_, viewport);
+    const {page, context} = await t.openPage(known.browser, URL_, viewport);
     for (const s of SESSIONS) {
       await page.reload();
       await t.waitIdle(page);
@@ -80,8 +78,7 @@ test('no label overlaps a label or an arrow, none leaves its diagram', async () 
 });
 
 test('operation 7: Eэ and Zэ on diagrams of their own', async () => {
-  const site = t.pageCopy({builtin: await t.hashOf(t.CODE)});
-  const {page, context} = await t.openPage(browser, pathToFileURL(path.join(site, 'index.html')).href);
+  const {page, context} = await t.openPage(known.browser, pathToFileURL(path.join(known.dir, 'index.html')).href);
   await t.play(page, t.SESSIONS.find((s) => s.name === 'op7 behind the code').steps);
   await page.waitForFunction(() => document.querySelectorAll('.diagram').length === 2);
   const kinds = await page.$$eval('.diagram', (svgs) => svgs.map((s) =>
@@ -92,7 +89,7 @@ test('operation 7: Eэ and Zэ on diagrams of their own', async () => {
 });
 
 test('operation 2 with 127 unknowns: a strip of points, the largest and the smallest labelled', async () => {
-  const {page, context} = await t.openPage(browser, URL_);
+  const {page, context} = await t.openPage(known.browser, URL_);
   await t.paste(page, t.op2Lines(127).join('\n') + '\n');
   await page.waitForFunction(() => document.querySelectorAll('.diagram [data-quantity]').length === 127,
                              null, {timeout: 60000});

@@ -12,24 +12,14 @@ const t = require('./support.js');
 
 const {CODE, SESSIONS, nativeSteps, play} = t;
 
-let browser;
-let knownCodePage;  // a copy of the page whose built-in configuration holds CODE
-
-test.before(async () => {
-  browser = await t.launch();
-  knownCodePage = t.pageCopy({builtin: await t.hashOf(CODE)});
-});
-test.after(async () => {
-  await browser.close();
-  fs.rmSync(knownCodePage, {recursive: true, force: true});
-});
+const known = t.knownCodeFixture(test);  // known.dir: the page with CODE built in
 
 // From disk, with no console message and no failed request on the way.
 test('each session leaves the screen the native program shows at that point', async () => {
-  const context = await browser.newContext({viewport: {width: 1280, height: 800}});
+  const context = await known.browser.newContext({viewport: {width: 1280, height: 800}});
   const page = await context.newPage();
   const {messages, failed} = t.problemsOf(page);
-  await page.goto(pathToFileURL(path.join(knownCodePage, 'index.html')).href);
+  await page.goto(pathToFileURL(path.join(known.dir, 'index.html')).href);
   await t.waitIdle(page);
   for (const session of SESSIONS) {
     await page.reload();
@@ -65,7 +55,7 @@ test('each session leaves the screen the native program shows at that point', as
 });
 
 test('fault stop, break key and the restart line', async () => {
-  const {page, context} = await t.openPage(browser, pathToFileURL(path.join(t.SITE, 'index.html')).href);
+  const {page, context} = await t.openPage(known.browser, pathToFileURL(path.join(t.SITE, 'index.html')).href);
   const title = await t.screenRows(page);
   const endings = [
     // Overflow in operation 2 (X = 1E+60): the report, then a key ends the run.
@@ -108,7 +98,7 @@ test('fault stop, break key and the restart line', async () => {
 
 test('black on white, every row as wide, the grid inside the window', async () => {
   for (const viewport of [{width: 1280, height: 800}, {width: 390, height: 844}]) {
-    const {page, context} = await t.openPage(browser, pathToFileURL(path.join(t.SITE, 'index.html')).href,
+    const {page, context} = await t.openPage(known.browser, pathToFileURL(path.join(t.SITE, 'index.html')).href,
                                              viewport);
     await t.type(page, ['']);  // the menu fills most rows
     const geometry = await page.evaluate(() => {
@@ -156,7 +146,7 @@ test('black on white, every row as wide, the grid inside the window', async () =
 test('access code: built-in hash from a file, a served toecalc.conf over HTTP', async () => {
   // The shipped hash is built in: a wrong code keeps the lock, as natively.
   const lockSteps = ['', '7', '', {keys: 'zzz'}];
-  const {page, context} = await t.openPage(browser, pathToFileURL(path.join(t.SITE, 'index.html')).href);
+  const {page, context} = await t.openPage(known.browser, pathToFileURL(path.join(t.SITE, 'index.html')).href);
   await play(page, lockSteps);
   assert.deepEqual(t.trimScreen(await t.screenRows(page)), t.lastScreen(t.runNative(lockSteps).out));
   await context.close();
@@ -168,7 +158,7 @@ test('access code: built-in hash from a file, a served toecalc.conf over HTTP', 
   const server = await t.serve(dir);
   try {
     for (const [code, opens] of [[CODE, false], [other, true]]) {
-      const s = await t.openPage(browser, server.url);
+      const s = await t.openPage(known.browser, server.url);
       const messages = [];
       s.page.on('console', (m) => messages.push(m.text()));
       await play(s.page, ['', '7', '', {keys: code}]);
@@ -194,7 +184,7 @@ test('access code: built-in hash from a file, a served toecalc.conf over HTTP', 
 });
 
 test('the saved session is the native stream transcript of the same keys', async () => {
-  const {page, context} = await t.openPage(browser, pathToFileURL(path.join(knownCodePage, 'index.html')).href);
+  const {page, context} = await t.openPage(known.browser, pathToFileURL(path.join(known.dir, 'index.html')).href);
   const steps = ['', '9', '', '1', '1', '2', '3', '0', '3', '1', '2'];
   await t.type(page, steps);
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);

@@ -62,20 +62,10 @@ async function downloadCsv(page) {
   return fs.readFileSync(await download.path());
 }
 
-let browser;
-let site;  // a copy of the page whose built-in configuration holds CODE
-
-test.before(async () => {
-  browser = await t.launch();
-  site = t.pageCopy({builtin: await t.hashOf(CODE)});
-});
-test.after(async () => {
-  await browser.close();
-  fs.rmSync(site, {recursive: true, force: true});
-});
+const known = t.knownCodeFixture(test);  // known.dir: the page with CODE built in
 
 test('each run: its arrows, its table rows and the native --results file', async () => {
-  const {page, context} = await t.openPage(browser, pathToFileURL(path.join(site, 'index.html')).href,
+  const {page, context} = await t.openPage(known.browser, pathToFileURL(path.join(known.dir, 'index.html')).href,
                                            {width: 1280, height: 800});
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
@@ -132,7 +122,7 @@ test('each run: its arrows, its table rows and the native --results file', async
 test('the screen whole and the diagram visible at 1280x800 and 390x844', async () => {
   const steps = ['', '1', '3', '1', '3', '4', '2', '2', '45'];
   for (const viewport of [{width: 1280, height: 800}, {width: 390, height: 844}]) {
-    const {page, context} = await t.openPage(browser, pathToFileURL(path.join(site, 'index.html')).href,
+    const {page, context} = await t.openPage(known.browser, pathToFileURL(path.join(known.dir, 'index.html')).href,
                                              viewport);
     await t.type(page, steps);
     await page.waitForFunction(() => document.querySelectorAll('.diagram [data-quantity]').length === 3);

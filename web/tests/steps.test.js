@@ -15,16 +15,7 @@ const t = require('./support.js');
 
 const {CODE, SESSIONS, nativeSteps, play} = t;
 
-let browser;
-let knownCodePage;
-test.before(async () => {
-  browser = await t.launch();
-  knownCodePage = t.pageCopy({builtin: await t.hashOf(CODE)});
-});
-test.after(async () => {
-  await browser.close();
-  fs.rmSync(knownCodePage, {recursive: true, force: true});
-});
+const known = t.knownCodeFixture(test);  // known.dir: the page with CODE built in
 
 // The native --steps file of the same lines: its headings and formulas.
 function nativeStepsFile(steps) {
@@ -44,7 +35,7 @@ const WITH_STEPS = SESSIONS.filter((s) => /^op[14567] /.test(s.name));
 
 test('the panel shows the steps of each operation as MathML, without an error', async () => {
   assert.deepEqual([...new Set(WITH_STEPS.map((s) => s.name.slice(2, 3)))], ['1', '4', '5', '6', '7']);
-  const {page, context} = await t.openPage(browser, pathToFileURL(path.join(knownCodePage, 'index.html')).href);
+  const {page, context} = await t.openPage(known.browser, pathToFileURL(path.join(known.dir, 'index.html')).href);
   const messages = t.consoleOf(page);
   for (const session of WITH_STEPS) {
     await page.reload();
@@ -80,7 +71,7 @@ test('the panel shows the steps of each operation as MathML, without an error', 
 });
 
 test('the print layout holds the steps, the section opened', async () => {
-  const {page, context} = await t.openPage(browser, pathToFileURL(path.join(t.SITE, 'index.html')).href);
+  const {page, context} = await t.openPage(known.browser, pathToFileURL(path.join(t.SITE, 'index.html')).href);
   await play(page, ['', '1', '2', '3', '4']);
   await page.evaluate(() => { document.getElementById('steps-panel').open = false; });
   await page.emulateMedia({media: 'print'});

@@ -112,6 +112,21 @@ async function faultStopAndSave(page) {
   await Promise.all([page.waitForEvent('download'), page.click('#save')]);
 }
 
+// For a whole test file: a browser, and a copy of the page whose built-in
+// configuration holds CODE (dir), made before its tests and removed after.
+function knownCodeFixture(test) {
+  const fixture = {browser: null, dir: null};
+  test.before(async () => {
+    fixture.browser = await launch();
+    fixture.dir = pageCopy({builtin: await hashOf(CODE)});
+  });
+  test.after(async () => {
+    await fixture.browser.close();
+    fs.rmSync(fixture.dir, {recursive: true, force: true});
+  });
+  return fixture;
+}
+
 // Pasted text, dispatched from a timer (so that a page handling it in one
 // long task can still be timed): resolves to when, in the page's clock.
 async function paste(page, text) {
@@ -394,4 +409,4 @@ function readPng(buf) {
 
 module.exports = {CODE, SESSIONS, nativeSteps, play, ROOT, NATIVE, WEB, SITE, streamInput, runNative, lastScreen, trimScreen, launch,
                   waitIdle, openPage, type, screenRows, consoleOf, problemsOf, faultStopAndSave, paste, watchLongTasks, op2Lines,
-                  pasteUntil, breakLatency, idleShare, browserCpuShare, pageCopy, hashOf, serve, readPng};
+                  pasteUntil, breakLatency, idleShare, browserCpuShare, pageCopy, hashOf, knownCodeFixture, serve, readPng};
