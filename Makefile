@@ -23,8 +23,9 @@ WEB_BUILD ?= build-web
 export NODE_PATH := /usr/share/nodejs
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-# ctest's jobs: most end-to-end tests wait on a terminal or a pipe.
-TEST_JOBS ?= $(JOBS)
+# ctest's jobs, two a core: most end-to-end tests wait on a terminal, a
+# pipe or a timer, and one beside each keeps the cores busy meanwhile.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 # make test's three builds share the cores: half of them each.
 LINE_JOBS = $(shell j=$$(( $(JOBS) / 2 )); echo $$(( j > 0 ? j : 1 )))
 FUZZ_SECONDS ?= 300

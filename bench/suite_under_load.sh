@@ -3,7 +3,8 @@
 # as a CI machine under load is: RUNS runs of them, pinned to CORES, while
 # BUSY processes spin on the same cores.
 #   bench/suite_under_load.sh [BUILD_DIR] [RUNS] [BUSY]   (build 10 14)
-#   CORES=0,1 (default) picks the cores; TESTS the ctest pattern.
+#   CORES=0,1 (default) picks the cores; TESTS the ctest pattern; TEST_JOBS
+#   ctest's jobs (4, as make test runs them on two cores).
 # BUILD_DIR is a configured and built tree with its tests (make test makes
 # one). Prints each run's outcome and time, then the passes and the times as
 # min / median / max; fails unless every run passed. A failed run's ctest
@@ -14,6 +15,7 @@ runs=${2:-10}
 busy=${3:-14}
 cores=${CORES:-0,1}
 tests=${TESTS:-e2e_terminal|hidden_keys|make_run}
+jobs=${TEST_JOBS:-4}
 [ -f "$build/CTestTestfile.cmake" ] || { echo "no test tree in $build (run make test)" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 
@@ -30,7 +32,7 @@ times=()
 for i in $(seq "$runs"); do
   log=$build/suite_under_load.$i.log
   start=$EPOCHREALTIME
-  if taskset -c "$cores" ctest --test-dir "$build" -R "$tests" -j 2 --no-tests=error --output-on-failure >"$log" 2>&1; then
+  if taskset -c "$cores" ctest --test-dir "$build" -R "$tests" -j "$jobs" --no-tests=error --output-on-failure >"$log" 2>&1; then
     outcome=passed
     passed=$((passed + 1))
     rm -f "$log"
