@@ -3,7 +3,8 @@
 # CPU seconds (user + system) of a fresh native, sanitized/fuzz and web
 # build of each, one tree after the other for each build, and their ratio.
 #   bench/build_cpu.sh OLD_SOURCE NEW_SOURCE [JOBS]
-# Run it on the cores to measure, e.g. taskset -c 0,1 bench/build_cpu.sh ...
+# Run it on the cores to measure, e.g. taskset -c 0,1 bench/build_cpu.sh ...;
+# KINDS="fuzz web" measures only those builds.
 set -euo pipefail
 old=$(realpath "${1:?usage: $0 OLD_SOURCE NEW_SOURCE [JOBS]}")
 new=$(realpath "${2:?usage: $0 OLD_SOURCE NEW_SOURCE [JOBS]}")
@@ -29,7 +30,7 @@ cpu() {
   awk '{printf "%.1f", $1 + $2}' "$work/time"
 }
 printf '%-7s %9s %9s %7s\n' build old new ratio
-for kind in native fuzz web; do
+for kind in ${KINDS:-native fuzz web}; do
   a=$(cpu $kind "$old")
   b=$(cpu $kind "$new")
   printf '%-7s %8ss %8ss %7.2f\n' $kind "$a" "$b" "$(echo "$b / $a" | bc -l)"

@@ -32,10 +32,21 @@ mapfile -t page_tests < <(find web/tests -name '*.test.js' | sort |
 log=$(mktemp)
 node --test --test-concurrency=3 "${page_tests[@]}" >"$log.page" 2>&1 &
 page=$!
-# The page's tests are waited for at the end; on an earlier way out they are
-# stopped. Under set -e a failed kill (they have ended) would end the trap,
-# and the script, with status 1.
-trap 'kill "$page" 2>/dev/null || true; rm -f "$log" "$log.page"' EXIT
+# The number formats against their reference model in this build's
+# arithmetic: 16 ranges of 65,536 floats spread over all the bit patterns
+# (both signs, every size from denormals to the largest). One core's work,
+# beside the rest.
+formats() {
+  for part in $(seq 123 4096 65535); do
+    node "$web/formats_exhaustive.js" all "$part" 65536 | tail -n 1 || return 1
+  done
+}
+formats >"$log.formats" 2>&1 &
+formats_job=$!
+# Both are waited for at the end; on an earlier way out they are stopped.
+# Under set -e a failed kill (they have ended) would end the trap, and the
+# script, with status 1.
+trap 'kill "$page" "$formats_job" 2>/dev/null || true; rm -f "$log" "$log.page" "$log.formats"' EXIT
 
 failed=0
 passed=0
@@ -88,15 +99,12 @@ rm -f "$log.in" "$log.err"
 echo "web stream e2e: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ] || exit 1
 
-# The number formats against their reference model in this build's
-# arithmetic: 16 ranges of 65,536 floats spread over all the bit patterns
-# (both signs, every size from denormals to the largest).
-for part in $(seq 123 4096 65535); do
-  node "$web/formats_exhaustive.js" all "$part" 65536 | tail -n 1
-done
-
 node web/tests/compare.js "$native" "$web/toecalc.js" "${TOECALC_COMPARE_SESSIONS:-2000}"
 
+formats_status=0
+wait "$formats_job" || formats_status=$?
+cat "$log.formats"
+[ "$formats_status" -eq 0 ] || { echo "FAIL (web) the number formats against their reference"; exit 1; }
 page_status=0
 wait "$page" || page_status=$?
 cat "$log.page"
