@@ -42,10 +42,11 @@ packages=(
   groff-base
   dpkg-dev
   file
-  # the web build and its tests: the compiler, a browser, a monospace font
-  # with Cyrillic for the page
+  # the web build and its tests: the compiler, a browser (most page tests
+  # run in its headless shell), a monospace font with Cyrillic for the page
   emscripten
   chromium
+  chromium-headless-shell
   fonts-dejavu-core
 )
 web=1

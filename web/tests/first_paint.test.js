@@ -9,7 +9,7 @@ const t = require('./support.js');
 let browser;
 let server;
 test.before(async () => {
-  browser = await t.launch();
+  browser = await t.launch({whole: true});
   server = await t.serve(t.SITE);
 });
 test.after(async () => {

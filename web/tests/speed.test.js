@@ -13,7 +13,7 @@ const LINES = t.op2Lines(127);
 const TEXT = LINES.join('\n') + '\n';
 
 let browser;
-test.before(async () => { browser = await t.launch(); });
+test.before(async () => { browser = await t.launch({whole: true}); });
 test.after(async () => { await browser.close(); });
 
 async function freshPage() {

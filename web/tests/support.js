@@ -45,9 +45,17 @@ function trimScreen(rows) {
 
 // --- the page ---------------------------------------------------------------
 
-async function launch() {
+// Debian's Chromium, headless. Most tests take its headless shell: the same
+// engine without the browser's window machinery, at half the CPU for each
+// page (the suite runs on two cores). The timing tests take the whole
+// browser, as a user has it, and so does a test of a browser profile's
+// settings, which only the whole browser reads.
+const CHROMIUM = '/usr/bin/chromium';
+const HEADLESS_SHELL = '/usr/bin/chromium-headless-shell';
+
+async function launch({whole = false} = {}) {
   const {chromium} = require('playwright-core');
-  return chromium.launch({executablePath: '/usr/bin/chromium', args: ['--no-sandbox']});
+  return chromium.launch({executablePath: whole ? CHROMIUM : HEADLESS_SHELL, args: ['--no-sandbox']});
 }
 
 async function waitIdle(page) {
@@ -407,6 +415,7 @@ function readPng(buf) {
   }};
 }
 
-module.exports = {CODE, SESSIONS, nativeSteps, play, ROOT, NATIVE, WEB, SITE, streamInput, runNative, lastScreen, trimScreen, launch,
+module.exports = {CODE, SESSIONS, nativeSteps, play, ROOT, NATIVE, WEB, SITE, streamInput, runNative, lastScreen, trimScreen,
+                  CHROMIUM, launch,
                   waitIdle, openPage, type, screenRows, consoleOf, problemsOf, faultStopAndSave, paste, watchLongTasks, op2Lines,
                   pasteUntil, breakLatency, idleShare, browserCpuShare, pageCopy, hashOf, knownCodeFixture, serve, readPng};

@@ -52,7 +52,7 @@ test('a minimum font size enlarges the rows with the text: nothing clipped, the 
                    JSON.stringify({webkit: {webprefs: {minimum_font_size: 20}}}));
   const {chromium} = require('playwright-core');
   const context = await chromium.launchPersistentContext(dir, {
-    executablePath: '/usr/bin/chromium', viewport: {width: 844, height: 390},
+    executablePath: t.CHROMIUM, viewport: {width: 844, height: 390},
     args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []});
   try {
     const page = context.pages()[0] || await context.newPage();
