@@ -23,15 +23,17 @@ configure() {  # configure KIND SOURCE DIR
 }
 # cpu KIND SOURCE: CPU seconds of configuring and building a fresh tree
 cpu() {
-  local dir=$work/$1-$(basename "$2")-$RANDOM
+  local dir
+  dir=$work/$1-$(basename "$2")-$RANDOM
   /usr/bin/time -f '%U %S' -o "$work/time" bash -c \
     "$(declare -f configure); configure $1 '$2' '$dir' && cmake --build '$dir' -j $jobs >/dev/null"
   rm -rf "$dir"
   awk '{printf "%.1f", $1 + $2}' "$work/time"
 }
 printf '%-7s %9s %9s %7s\n' build old new ratio
-for kind in ${KINDS:-native fuzz web}; do
-  a=$(cpu $kind "$old")
-  b=$(cpu $kind "$new")
-  printf '%-7s %8ss %8ss %7.2f\n' $kind "$a" "$b" "$(echo "$b / $a" | bc -l)"
+read -ra kinds <<<"${KINDS:-native fuzz web}"
+for kind in "${kinds[@]}"; do
+  a=$(cpu "$kind" "$old")
+  b=$(cpu "$kind" "$new")
+  printf '%-7s %8ss %8ss %7.2f\n' "$kind" "$a" "$b" "$(echo "$b / $a" | bc -l)"
 done

@@ -17,7 +17,7 @@ cores=${CORES:-0,1}
 tests=${TESTS:-e2e_terminal|hidden_keys|make_run}
 jobs=${TEST_JOBS:-4}
 [ -f "$build/CTestTestfile.cmake" ] || { echo "no test tree in $build (run make test)" >&2; exit 2; }
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 
 spinners=()
 stop_spinners() { ((${#spinners[@]})) && kill "${spinners[@]}" 2>/dev/null; wait 2>/dev/null; }
