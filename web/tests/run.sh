@@ -7,7 +7,8 @@
 #   timing      the page's timing tests alone, on a quiet machine
 #   (neither)   both, one after the other
 # The page's other test files run three at a time, beside the stream-mode
-# checks: they mostly wait on the browser.
+# checks (they mostly wait on the browser), and so do the formats' ranges
+# and the comparison: the cores stay busy to the end.
 set -euo pipefail
 native=$(realpath "${1:?native build dir}")/toecalc
 web=$(realpath "${2:?web build dir}")
@@ -43,10 +44,15 @@ formats() {
 }
 formats >"$log.formats" 2>&1 &
 formats_job=$!
-# Both are waited for at the end; on an earlier way out they are stopped.
-# Under set -e a failed kill (they have ended) would end the trap, and the
-# script, with status 1.
-trap 'kill "$page" "$formats_job" 2>/dev/null || true; rm -f "$log" "$log.page" "$log.formats"' EXIT
+# The same random sessions natively and in the web build, beside the rest.
+node web/tests/compare.js "$native" "$web/toecalc.js" "${TOECALC_COMPARE_SESSIONS:-2000}" \
+  >"$log.compare" 2>&1 &
+compare=$!
+# All three are waited for at the end; on an earlier way out they are
+# stopped. Under set -e a failed kill (they have ended) would end the trap,
+# and the script, with status 1.
+trap 'kill "$page" "$formats_job" "$compare" 2>/dev/null || true
+      rm -f "$log" "$log.page" "$log.formats" "$log.compare"' EXIT
 
 failed=0
 passed=0
@@ -99,8 +105,10 @@ rm -f "$log.in" "$log.err"
 echo "web stream e2e: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ] || exit 1
 
-node web/tests/compare.js "$native" "$web/toecalc.js" "${TOECALC_COMPARE_SESSIONS:-2000}"
-
+compare_status=0
+wait "$compare" || compare_status=$?
+cat "$log.compare"
+[ "$compare_status" -eq 0 ] || { echo "FAIL (web) the native program against the web build"; exit 1; }
 formats_status=0
 wait "$formats_job" || formats_status=$?
 cat "$log.formats"
