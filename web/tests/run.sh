@@ -48,25 +48,41 @@ formats_job=$!
 node web/tests/compare.js "$native" "$web/toecalc.js" "${TOECALC_COMPARE_SESSIONS:-2000}" \
   >"$log.compare" 2>&1 &
 compare=$!
-# All three are waited for at the end; on an earlier way out they are
-# stopped. Under set -e a failed kill (they have ended) would end the trap,
-# and the script, with status 1.
-trap 'kill "$page" "$formats_job" "$compare" 2>/dev/null || true
-      rm -f "$log" "$log.page" "$log.formats" "$log.compare"' EXIT
+# These three are waited for at the end, the stream-mode tests below
+# (judged) before them; on an earlier way out they are stopped. Under set -e
+# a failed kill (they have ended) would end the trap, and the script, with
+# status 1.
+judged=()
+trap 'kill "$page" "$formats_job" "$compare" "${judged[@]}" 2>/dev/null || true
+      rm -rf "$log" "$log.page" "$log.formats" "$log.compare" "$log.judged"' EXIT
 
 failed=0
 passed=0
 skipped=0
-# judge NAME COMMAND...: runs one test; 77 is a test that does not apply here.
+# The stream-mode tests run side by side (natively ctest runs them so too),
+# each with its own output: $log.judged/N.{name,log,status}.
+mkdir "$log.judged"
+# judge NAME COMMAND...: starts one test
 judge() {
-  local name=$1 status=0
+  local name=$1 file=$log.judged/${#judged[@]}
   shift
-  timeout 300 "$@" >"$log" 2>&1 || status=$?
-  case $status in
-    0) passed=$((passed + 1)) ;;
-    77) skipped=$((skipped + 1)) ;;
-    *) failed=$((failed + 1)); echo "FAIL (web) $name:"; tail -20 "$log" ;;
-  esac
+  printf '%s\n' "$name" >"$file.name"
+  (status=0; timeout 300 "$@" >"$file.log" 2>&1 || status=$?; echo "$status" >"$file.status") &
+  judged+=($!)
+}
+# verdicts: waits for every test started, then counts them; 77 is a test
+# that does not apply here.
+verdicts() {
+  local file
+  wait "${judged[@]}"
+  for file in "$log.judged"/*.name; do
+    file=${file%.name}
+    case $(cat "$file.status") in
+      0) passed=$((passed + 1)) ;;
+      77) skipped=$((skipped + 1)) ;;
+      *) failed=$((failed + 1)); echo "FAIL (web) $(cat "$file.name"):"; tail -20 "$file.log" ;;
+    esac
+  done
 }
 judge sessions python3 tests/e2e/run_sessions.py "$web/toecalc-node"
 for script in tests/e2e/*_test.sh; do
@@ -79,6 +95,7 @@ for script in tests/e2e/*_test.sh; do
   esac
   judge "$script" bash "$script" "$web/toecalc-node"
 done
+verdicts
 # The stream edges that Node.js leaves to the program: a failed write is
 # the native program's status with its one line naming the output and the
 # error.
