@@ -130,8 +130,12 @@ bench-web: build web
 test-web: build web
 	web/tests/run.sh $(BUILD) $(WEB_BUILD)
 
+# Of make test's three lines this one has the most work that can wait its
+# turn (a browser's many processes, side by side): it yields to the
+# sanitized build's single compile, which would otherwise end the suite
+# long after the rest.
 test-web-functional: test-build web
-	web/tests/run.sh $(BUILD) $(WEB_BUILD) functional
+	nice -n 10 web/tests/run.sh $(BUILD) $(WEB_BUILD) functional
 
 test-web-timing: test-build web
 	web/tests/run.sh $(BUILD) $(WEB_BUILD) timing
