@@ -27,12 +27,18 @@ case $which in
 esac
 
 # Every test file of the page and its scripts (web/tests/ and below) but
-# the timing ones.
+# the timing ones. The one that waits longest (the cursor's timers and the
+# idle browser, half a minute) starts at once, beside the others, so that
+# its waits overlap their work instead of ending the run (node --test takes
+# its files in the order of their names).
+waits_longest=web/tests/strict.test.js
 mapfile -t page_tests < <(find web/tests -name '*.test.js' | sort |
-                          grep -vxF -f <(printf '%s\n' "${timing_tests[@]}"))
+                          grep -vxF -f <(printf '%s\n' "${timing_tests[@]}" "$waits_longest"))
 log=$(mktemp)
-node --test --test-concurrency=3 "${page_tests[@]}" >"$log.page" 2>&1 &
+node --test "$waits_longest" >"$log.page" 2>&1 &
 page=$!
+node --test --test-concurrency=3 "${page_tests[@]}" >"$log.pages" 2>&1 &
+pages=$!
 # The number formats against their reference model in this build's
 # arithmetic: 16 ranges of 65,536 floats spread over all the bit patterns
 # (both signs, every size from denormals to the largest). One core's work,
@@ -48,13 +54,13 @@ formats_job=$!
 node web/tests/compare.js "$native" "$web/toecalc.js" "${TOECALC_COMPARE_SESSIONS:-2000}" \
   >"$log.compare" 2>&1 &
 compare=$!
-# These three are waited for at the end, the stream-mode tests below
+# These are waited for at the end, the stream-mode tests below
 # (judged) before them; on an earlier way out they are stopped. Under set -e
 # a failed kill (they have ended) would end the trap, and the script, with
 # status 1.
 judged=()
-trap 'kill "$page" "$formats_job" "$compare" "${judged[@]}" 2>/dev/null || true
-      rm -rf "$log" "$log.page" "$log.formats" "$log.compare" "$log.judged"' EXIT
+trap 'kill "$page" "$pages" "$formats_job" "$compare" "${judged[@]}" 2>/dev/null || true
+      rm -rf "$log" "$log.page" "$log.pages" "$log.formats" "$log.compare" "$log.judged"' EXIT
 
 failed=0
 passed=0
@@ -132,7 +138,8 @@ cat "$log.formats"
 [ "$formats_status" -eq 0 ] || { echo "FAIL (web) the number formats against their reference"; exit 1; }
 page_status=0
 wait "$page" || page_status=$?
-cat "$log.page"
+wait "$pages" || page_status=$?
+cat "$log.page" "$log.pages"
 [ "$page_status" -eq 0 ] || exit 1
 if [ "$which" = all ]; then
   node --test --test-concurrency=1 "${timing_tests[@]}"
