@@ -26,11 +26,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # ctest's jobs, two a core: most end-to-end tests wait on a terminal, a
 # pipe or a timer, and one beside each keeps the cores busy meanwhile.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
-# make test's three builds share the cores: half of them each, and all of
-# them for the sanitized build, the slowest, whose suite waits for it while
-# the others' tests already run beside it.
+# make test's three builds share the cores: half of them each.
 LINE_JOBS = $(shell j=$$(( $(JOBS) / 2 )); echo $$(( j > 0 ? j : 1 )))
-SANITIZED_JOBS ?= $(JOBS)
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 4
 FORMAT ?= free
@@ -85,7 +82,6 @@ run: program
 # tests. The page's timing tests come last, on a machine that is quiet again.
 test: deps
 	@$(MAKE) --no-print-directory -j 3 --output-sync=target JOBS=$(LINE_JOBS) TEST_JOBS=$(TEST_JOBS) \
-	  SANITIZED_JOBS=$(SANITIZED_JOBS) \
 	  test-native test-sanitized-fuzz test-web-functional
 	@$(MAKE) --no-print-directory test-web-timing
 
@@ -107,7 +103,7 @@ fuzz-configure: deps
 	  -DTOECALC_FUZZ=ON -DTOECALC_TESTS=ON >/dev/null
 
 test-sanitized: fuzz-configure
-	cmake --build $(FUZZ_BUILD) -j $(SANITIZED_JOBS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(FUZZ_BUILD) --no-tests=error --output-on-failure -j $(TEST_JOBS)
 
 # One tree: the fuzz targets run once the suite there is done.
