@@ -6,8 +6,8 @@
 #   bench/page_tests_cpu.sh OLD_SOURCE NEW_SOURCE [RUNS] [CORES]   (3, 0,1)
 # Both take the built program and page of TOECALC_NATIVE and TOECALC_WEB
 # (build/toecalc and build-web/ of NEW_SOURCE by default); each tree needs
-# its node_modules (a link to one is enough). Nothing else should run on
-# CORES meanwhile.
+# its node_modules (a link to one is enough) and a web/tests/run.sh with
+# the page mode. Nothing else should run on CORES meanwhile.
 set -euo pipefail
 old=$(realpath "${1:?usage: $0 OLD_SOURCE NEW_SOURCE [RUNS] [CORES]}")
 new=$(realpath "${2:?usage: $0 OLD_SOURCE NEW_SOURCE [RUNS] [CORES]}")
@@ -22,13 +22,13 @@ busy() {
   pattern="^cpu(${cores//,/|}) "
   grep -E "$pattern" /proc/stat | awk '{ b += $2 + $3 + $4 + $7 + $8 } END { print b }'
 }
-# cost TREE: busy CPU seconds of one run of TREE's page tests (not timed ones)
+# cost TREE: busy CPU seconds of one run of TREE's page tests (not the
+# timing ones), as its web/tests/run.sh runs them
 cost() {
   local before after status=0
   before=$(busy)
-  (cd "$1" && mapfile -t tests < <(find web/tests -name '*.test.js' | sort |
-                                   grep -vE 'speed|first_paint|unit/runs') &&
-     taskset -c "$cores" node --test --test-concurrency=3 "${tests[@]}" >/dev/null 2>&1) || status=$?
+  taskset -c "$cores" bash "$1/web/tests/run.sh" "$(dirname "$TOECALC_NATIVE")" "$TOECALC_WEB" page \
+    >/dev/null 2>&1 || status=$?
   after=$(busy)
   [ "$status" -eq 0 ] || { echo "the page tests of $1 failed" >&2; exit 1; }
   echo "$(( (after - before) / 100 ))"

@@ -2,10 +2,12 @@
 # The web build's tests (make test-web): the stream-mode end-to-end tests
 # against the WebAssembly build under Node.js, the comparison of random
 # sessions with the native program, and the page in headless Chromium.
-# Usage: web/tests/run.sh build build-web [functional|timing]
+# Usage: web/tests/run.sh build build-web [functional|timing|page]
 #   functional  all but the page's timing tests (they may share the machine)
 #   timing      the page's timing tests alone, on a quiet machine
-#   (neither)   both, one after the other
+#   page        the page's tests of functional alone, run as functional runs
+#               them (bench/page_tests_cpu.sh)
+#   (neither)   functional, then timing
 # The page's other test files run three at a time, beside the stream-mode
 # checks (they mostly wait on the browser), and so do the formats' ranges
 # and the comparison: the cores stay busy to the end.
@@ -21,10 +23,27 @@ export TOECALC_NATIVE=$native TOECALC_WEB=$web
 # on a busy machine they would fail for want of a core, not of the page.
 timing_tests=(web/tests/speed.test.js web/tests/first_paint.test.js web/tests/unit/runs.test.js)
 case $which in
-  functional | all) ;;
+  functional | all | page) ;;
   timing) exec node --test --test-concurrency=1 "${timing_tests[@]}" ;;
-  *) echo "usage: $0 build build-web [functional|timing]" >&2; exit 2 ;;
+  *) echo "usage: $0 build build-web [functional|timing|page]" >&2; exit 2 ;;
 esac
+
+log=$(mktemp)
+# The checks started in the background, each with its output in a file of
+# its own: waited for at the end (finish), stopped on an earlier way out.
+# Under set -e a failed kill (they have ended) would end the trap, and the
+# script, with status 1.
+background=()
+trap 'kill "${background[@]}" 2>/dev/null || true
+      rm -rf "$log" "$log".*' EXIT
+# finish PID OUTPUT WHAT: waits for a check started in the background and
+# prints its output; a failed one fails the run, naming WHAT.
+finish() {
+  local status=0
+  wait "$1" || status=$?
+  cat "$2"
+  [ "$status" -eq 0 ] || { echo "FAIL (web) $3"; exit 1; }
+}
 
 # Every test file of the page and its scripts (web/tests/ and below) but
 # the timing ones. The one that waits longest (the cursor's timers and the
@@ -34,11 +53,24 @@ esac
 waits_longest=web/tests/strict.test.js
 mapfile -t page_tests < <(find web/tests -name '*.test.js' | sort |
                           grep -vxF -f <(printf '%s\n' "${timing_tests[@]}" "$waits_longest"))
-log=$(mktemp)
 node --test "$waits_longest" >"$log.page" 2>&1 &
 page=$!
 node --test --test-concurrency=3 "${page_tests[@]}" >"$log.pages" 2>&1 &
 pages=$!
+background+=("$page" "$pages")
+# finish_pages: waits for the page's tests, prints what both runs said, and
+# fails if either failed.
+finish_pages() {
+  local status=0
+  wait "$page" || status=$?
+  wait "$pages" || status=$?
+  cat "$log.page" "$log.pages"
+  [ "$status" -eq 0 ] || { echo "FAIL (web) the page's tests"; exit 1; }
+}
+if [ "$which" = page ]; then
+  finish_pages
+  exit 0
+fi
 # The number formats against their reference model in this build's
 # arithmetic: 16 ranges of 65,536 floats spread over all the bit patterns
 # (both signs, every size from denormals to the largest). One core's work,
@@ -54,13 +86,7 @@ formats_job=$!
 node web/tests/compare.js "$native" "$web/toecalc.js" "${TOECALC_COMPARE_SESSIONS:-2000}" \
   >"$log.compare" 2>&1 &
 compare=$!
-# These are waited for at the end, the stream-mode tests below
-# (judged) before them; on an earlier way out they are stopped. Under set -e
-# a failed kill (they have ended) would end the trap, and the script, with
-# status 1.
-judged=()
-trap 'kill "$page" "$pages" "$formats_job" "$compare" "${judged[@]}" 2>/dev/null || true
-      rm -rf "$log" "$log.page" "$log.pages" "$log.formats" "$log.compare" "$log.judged"' EXIT
+background+=("$formats_job" "$compare")
 
 failed=0
 passed=0
@@ -68,6 +94,7 @@ skipped=0
 # The stream-mode tests run side by side (natively ctest runs them so too),
 # each with its own output: $log.judged/N.{name,log,status}.
 mkdir "$log.judged"
+judged=()
 # judge NAME COMMAND...: starts one test
 judge() {
   local name=$1 file=$log.judged/${#judged[@]}
@@ -75,6 +102,7 @@ judge() {
   printf '%s\n' "$name" >"$file.name"
   (status=0; timeout 300 "$@" >"$file.log" 2>&1 || status=$?; echo "$status" >"$file.status") &
   judged+=($!)
+  background+=($!)
 }
 # verdicts: waits for every test started, then counts them; 77 is a test
 # that does not apply here.
@@ -128,19 +156,9 @@ rm -f "$log.in" "$log.err"
 echo "web stream e2e: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ] || exit 1
 
-compare_status=0
-wait "$compare" || compare_status=$?
-cat "$log.compare"
-[ "$compare_status" -eq 0 ] || { echo "FAIL (web) the native program against the web build"; exit 1; }
-formats_status=0
-wait "$formats_job" || formats_status=$?
-cat "$log.formats"
-[ "$formats_status" -eq 0 ] || { echo "FAIL (web) the number formats against their reference"; exit 1; }
-page_status=0
-wait "$page" || page_status=$?
-wait "$pages" || page_status=$?
-cat "$log.page" "$log.pages"
-[ "$page_status" -eq 0 ] || exit 1
+finish "$compare" "$log.compare" "the native program against the web build"
+finish "$formats_job" "$log.formats" "the number formats against their reference"
+finish_pages
 if [ "$which" = all ]; then
   node --test --test-concurrency=1 "${timing_tests[@]}"
 fi
